@@ -2,8 +2,9 @@
 BUILD      ?= build
 SANITIZE   ?= build-sanitize
 JOBS       ?= $(shell nproc)
+EXERCISE   ?= $(BUILD)/exercise
 
-.PHONY: all deps configure build test test-sanitize bench clean
+.PHONY: all deps configure build test test-sanitize bench run clean
 
 all: build
 
@@ -31,6 +32,13 @@ test-sanitize: deps $(SANITIZE)/CMakeCache.txt
 
 bench: build
 	$(BUILD)/bin/orve-bench
+
+# The program runs in a working exercise directory: the bundled data is copied there once, and
+# files a user changed there are never overwritten.
+run: build
+	mkdir -p $(EXERCISE)
+	cp -r -n data/. $(EXERCISE)/
+	cd $(EXERCISE) && $(CURDIR)/$(BUILD)/bin/orve-spectra
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE)

@@ -1,0 +1,78 @@
+#include "accounting/StudentLog.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <utility>
+
+#include "foundation/FileNames.h"
+#include "foundation/NumberText.h"
+#include "foundation/TextFile.h"
+#include "platform/Host.h"
+
+namespace accounting {
+
+namespace {
+
+// Hours right-aligned in two places, seconds with hundredths: "14:05:09.37", " 9:05:09.37".
+std::string LogTime(const foundation::ClockTime& time) {
+    return foundation::FormatClockTimeSeconds(time, 2, ":", ":", "");
+}
+
+std::string ElapsedText(const foundation::CalendarDate& start, const foundation::CalendarDate& end) {
+    std::int32_t days = 0;
+    foundation::ClockTime time;
+    foundation::DaysToTime(foundation::JulianDay(end) - foundation::JulianDay(start), days, time);
+    const std::string dayPart = days != 0 ? foundation::IntToText(days) + "Days, " : std::string();
+    return dayPart + LogTime(time);
+}
+
+[[noreturn]] void WriteFailed(const std::string& path) {
+    const int err = errno;
+    platform::IoErrorExit(path, foundation::IoResultFromErrno(err == 0 ? EIO : err));
+}
+
+}  // namespace
+
+StudentLog::StudentLog(std::string programId, std::string logFileName, const LoginRecord* login)
+    : programId_(std::move(programId)), logFileName_(std::move(logFileName)), login_(login) {
+    foundation::Today(platform::SystemClock(), startTime_);
+}
+
+void StudentLog::WriteLogin() {
+    if (!Writable()) return;
+    std::vector<std::string> lines = {"Login: " + programId_};
+    AddRecordLines(lines, startTime_);
+    lines.push_back("EndLogin: " + programId_);
+    AppendBlock(lines);
+}
+
+void StudentLog::WriteLogout() {
+    foundation::Today(platform::SystemClock(), endTime_);
+    if (!Writable()) return;
+    std::vector<std::string> lines = {"Logout: " + programId_};
+    AddRecordLines(lines, endTime_);
+    lines.push_back("Elapsed Time: " + ElapsedText(startTime_, endTime_));
+    lines.push_back("EndLogout: " + programId_);
+    AppendBlock(lines);
+}
+
+void StudentLog::AddRecordLines(std::vector<std::string>& lines, const foundation::CalendarDate& when) const {
+    lines.push_back("Date: " + foundation::NumericDate(when));
+    lines.push_back("Time: " + LogTime(when.Time));
+    for (int number = 1; number <= NameCount; ++number) {
+        lines.push_back("Name" + foundation::IntToText(number) + ": " + login_->Name(number));
+    }
+    lines.push_back("Table: " + login_->TableNumber());
+}
+
+void StudentLog::AppendBlock(const std::vector<std::string>& lines) const {
+    foundation::TextWriter log;
+    if (log.Append(logFileName_) != foundation::IoSuccess && log.Create(logFileName_) != foundation::IoSuccess) return;
+    errno = 0;
+    for (const std::string& line : lines) {
+        if (!log.WriteLine(line)) WriteFailed(log.Path());
+    }
+    if (!log.Close()) WriteFailed(log.Path());
+}
+
+}  // namespace accounting

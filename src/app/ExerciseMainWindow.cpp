@@ -1,0 +1,216 @@
+#include "app/ExerciseMainWindow.h"
+
+#include "accounting/LoginDialog.h"
+#include "app/PasswordCode.h"
+#include "app/PasswordDialog.h"
+#include "foundation/DibImage.h"
+#include "foundation/FileNames.h"
+#include "foundation/FixedText.h"
+#include "foundation/NumberText.h"
+#include "help/AboutDialog.h"
+#include "help/Reminder.h"
+#include "platform/DrawDib.h"
+#include "platform/MessageBox.h"
+#include "resources/CommandIds.h"
+
+namespace app {
+
+using namespace resources;
+using platform::MessageBox;
+
+namespace {
+
+constexpr const char* MainTitle = "ORVE Exercise - Stellar Spectra";
+constexpr const char* QuitCaption = "** Exercise Finished? **";
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+        if (lower(a[i]) != lower(b[i])) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+ExerciseMainWindow::ExerciseMainWindow(AppSettings& settings, foundation::RandomGenerator& random)
+    : Window(nullptr, MainTitle), Settings(settings), Random(random) {
+    Settings.SetGenericDefaults();
+    Attr.Style = platform::StylePopup | platform::StyleCaption | platform::StyleSysMenu | platform::StyleThickFrame |
+                 platform::StyleMinimizeBox;
+    Attr.Client = Settings.MainRect;
+    Attr.MenuName = Settings.MenuName;
+    Attr.IconName = "ICON_1";
+    Attr.Background = platform::White;
+}
+
+ExerciseMainWindow::~ExerciseMainWindow() {
+    if (Created()) platform::SetCursor(SavedCursor);
+}
+
+void ExerciseMainWindow::SetupWindow() {
+    CreateOptionsStore();
+    for (int i = 1; i <= accounting::NameCount; ++i) Login.SetName(i, "");
+    Login.SetTableNumber(Options->TableNumber);
+    if (!Options->LoginRequired) GetMenu()->EnablePosition(Settings.RunMenuPosition, true);
+    LoggedIn = false;
+    SkyView = TelescopeControl = Instrument = nullptr;
+    Log.reset();
+    Mode = DisplayMode::Logo;
+    foundation::Today(platform::SystemClock(), Clock);
+    SavedCursor = platform::SetCursor(platform::CursorKind::Arrow);
+    // The exercise is left only through Quit.
+    GraySystemClose();
+}
+
+void ExerciseMainWindow::CreateOptionsStore() {
+    Store = app::CreateOptionsStore(Settings.VersionText, Settings.OptionsFileName);
+    Options = &Store->Options();
+}
+
+void ExerciseMainWindow::CheckList(const std::string& listName, const std::string& firstLine) {
+    const std::string path = Options->DataDirectory + listName;
+    int result = foundation::IoNoName;
+    if (!listName.empty()) {
+        std::FILE* file = nullptr;
+        result = foundation::OpenForReading(path, file);
+        foundation::FileHandle closer(file);
+    }
+    if (result == foundation::IoSuccess) return;
+    MessageBox(firstLine + "\r\n" + path + "\r\nIOResult = " + foundation::IntToText(result) +
+                   "\r\nExercise Will Terminate!",
+               "File Error", platform::MbOk | platform::MbIconExclamation);
+    platform::ExitProgram(0);
+}
+
+void ExerciseMainWindow::StartExercise() {
+    CheckList(Options->StarFieldsList, "Cannot Access File List");
+    if (!LoggedIn) {
+        Login.SetName(1, accounting::DemonstrationName);
+        Login.SetFileStem(accounting::DemonstrationStem);
+        LoggedIn = true;
+    }
+    Log = std::make_unique<accounting::StudentLog>(std::string(accounting::SpectraProgramId), Options->LogFile, &Login);
+    Log->WriteLogin();
+
+    platform::SetCursor(platform::CursorKind::Hourglass);
+    platform::Menu& menu = *GetMenu();
+    menu.EnablePosition(Settings.RunMenuPosition, true);
+    menu.EnableCommand(CmLogIn, false);
+    if (Options->RestrictTelescopeAccess) {
+        menu.EnableCommand(CmAccess10, false);
+        menu.EnableCommand(CmAccess40, false);
+    } else {
+        menu.EnableSubPosition(Settings.TelescopeMenuPosition, 0, false);
+    }
+    menu.DrawMenuBar();
+
+    Mode = DisplayMode::Title;
+    Paint(OwnCanvas());
+    Random.SeedFromTime(platform::SystemClock().Now());
+    platform::SetCursor(platform::CursorKind::Arrow);
+}
+
+void ExerciseMainWindow::LogIn() {
+    accounting::RunLogin(this, Login);
+    if (EqualsIgnoringCase(Login.Name1(), "Instructor")) {
+        if (AskInstructorPassword(this, DecodePassword(Options->PasswordCode, Options->PasswordLength))) {
+            OpenOptionsDialog();
+        }
+    }
+    LoggedIn = true;
+    StartExercise();
+}
+
+void ExerciseMainWindow::Quit() {
+    int answer = 0;
+    if (!Options->ReminderFile.empty()) {
+        const std::string path = foundation::CutText(Options->DataDirectory + Options->ReminderFile, 92);
+        answer = help::ShowReminder(path, QuitCaption, platform::MbOkCancel | platform::MbIconStop);
+    }
+    if (Options->ReminderFile.empty() || answer == 0 || answer == 3) {
+        answer = MessageBox("Do You Really Want to Quit this Exercise?", QuitCaption,
+                            platform::MbYesNo | platform::MbIconStop);
+    }
+    if (answer != platform::IdOk && answer != platform::IdYes) return;
+    KillTimer(LocalTimeTimer);
+    if (Log) Log->WriteLogout();
+    if (SkyView != nullptr) SkyView->Destroy();
+    Destroy();
+}
+
+void ExerciseMainWindow::OnCommand(int command) {
+    switch (command) {
+        case CmLogIn: LogIn(); break;
+        case CmRun:
+            // The generic observatory comes with the telescope windows.
+            if (!LoggedIn) StartExercise();
+            break;
+        case CmQuit: Quit(); break;
+        case CmAbout: help::AboutDialog(this, Settings.VersionText).Execute(); break;
+        default: break;  // field, telescope time and help commands arrive with their windows
+    }
+}
+
+void ExerciseMainWindow::OnTimer(int id) {
+    if (id == LocalTimeTimer) RefreshLocalTime();
+}
+
+void ExerciseMainWindow::OnMessage(int message) {
+    if (message == platform::MsgHelpTopics) {
+        OnCommand(CmHelpTopics);
+    } else if (message == platform::MsgChildDestroyed) {
+        SkyView = nullptr;
+    }
+}
+
+void ExerciseMainWindow::EnableObservingMenus(bool enabled) {
+    platform::Menu& menu = *GetMenu();
+    menu.EnableCommand(CmField, enabled);
+    menu.EnablePosition(Settings.TelescopeMenuPosition, enabled);
+    menu.DrawMenuBar();
+}
+
+void ExerciseMainWindow::RefreshLocalTime() {
+    foundation::ReadClock(platform::SystemClock(), Clock.Time);
+    const std::string text = "Local Time: " + foundation::FormatClockTime(Clock.Time, 0, ":", "  ");
+    platform::Canvas& dc = OwnCanvas();
+    const platform::Font font = dc.SelectFont(platform::Font::FixedPitch);
+    const platform::BackgroundMode mode = dc.SetBackgroundMode(platform::BackgroundMode::Opaque);
+    const platform::Color background = dc.SetBackgroundColor(platform::LightGray);
+    dc.TextOut(160, 355, text);
+    dc.SelectFont(font);
+    dc.SetBackgroundMode(mode);
+    dc.SetBackgroundColor(background);
+}
+
+void ExerciseMainWindow::Paint(platform::Canvas& canvas) {
+    if (Mode == DisplayMode::Observing) return;  // the observatory windows draw themselves
+    PaintPicture(canvas);
+}
+
+void ExerciseMainWindow::PaintPicture(platform::Canvas& canvas) {
+    const bool manyColours = platform::CurrentHost().SystemPaletteEntries(20) > 16;
+    std::string path = Options->DataDirectory;
+    if (Mode == DisplayMode::Logo) {
+        path += manyColours ? Options->LogoBitmap256 : Options->LogoBitmap16;
+    } else {
+        path += manyColours ? Options->TitleBitmap256 : Options->TitleBitmap16;
+        const platform::Rect& r = Settings.BackgroundRect;
+        canvas.FillRect(r, platform::LightGrayBrush);
+    }
+    path = foundation::CutText(path, 92);
+    foundation::DibImage picture;
+    foundation::LoadDib(path, picture);
+    if (!picture.Loaded) {
+        MessageBox("Cannot Access File \r\n" + path + "\r\nIOResult = " + foundation::IntToText(picture.IOResult),
+                   "BMP File Error", platform::MbOk | platform::MbIconExclamation);
+        return;
+    }
+    const platform::Rect& m = Settings.MainRect;
+    platform::DrawDib(canvas, m.Left, m.Top, m.Width(), m.Height(), picture);
+    foundation::FreeDib(picture);
+}
+
+}  // namespace app

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "accounting/LoginRecord.h"
+#include "accounting/StudentLog.h"
+#include "app/AppSettings.h"
+#include "app/ExerciseOptions.h"
+#include "app/OptionsStore.h"
+#include "foundation/Calendar.h"
+#include "foundation/RandomGenerator.h"
+#include "platform/Host.h"
+#include "platform/Window.h"
+
+namespace app {
+
+enum class DisplayMode : std::uint8_t { Logo = 0, Title = 1, Observing = 2 };
+
+// The generic exercise frame: login, the exercise start, the logo and title pictures, the local
+// time, quit and the help commands. SpectraMainWindow adds this exercise's own commands.
+class ExerciseMainWindow : public platform::Window {
+public:
+    static constexpr int LocalTimeTimer = 3;
+    static constexpr int LocalTimePeriodMs = 60000;
+
+    // Fills `settings` with the generic defaults; the derived layer then applies its overrides.
+    ExerciseMainWindow(AppSettings& settings, foundation::RandomGenerator& random);
+    ~ExerciseMainWindow() override;
+
+    void SetupWindow() override;
+    void Paint(platform::Canvas& canvas) override;
+    void OnCommand(int command) override;
+    void OnTimer(int id) override;
+    void OnMessage(int message) override;
+
+    // The exercise start: list checks, demonstration mode, the log, menus, title, random seed.
+    virtual void StartExercise();
+    virtual void OpenOptionsDialog() {}
+
+    void EnableObservingMenus(bool enabled);
+    void RefreshLocalTime();
+
+    accounting::LoginRecord Login;
+    ExerciseOptions* Options = nullptr;
+    foundation::CalendarDate Clock;
+    std::unique_ptr<accounting::StudentLog> Log;
+    platform::Window* SkyView = nullptr;
+    platform::Window* TelescopeControl = nullptr;
+    platform::Window* Instrument = nullptr;
+    std::int16_t Allocation1m = 0;
+    std::int16_t Allocation4m = 0;
+    bool LoggedIn = false;
+    DisplayMode Mode = DisplayMode::Logo;
+    platform::CursorKind SavedCursor = platform::CursorKind::Arrow;
+    std::int16_t ReapplyCountdown1m = 0;
+    std::int16_t ReapplyCountdown4m = 0;
+
+protected:
+    void CreateOptionsStore();
+    void PaintPicture(platform::Canvas& canvas);
+    // Opens and closes a list the exercise cannot run without; on failure the fatal message ends
+    // the program.
+    void CheckList(const std::string& listName, const std::string& firstLine);
+    void LogIn();
+    void Quit();
+
+    AppSettings& Settings;
+    foundation::RandomGenerator& Random;
+    std::unique_ptr<OptionsStore> Store;
+};
+
+}  // namespace app

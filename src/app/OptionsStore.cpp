@@ -1,0 +1,100 @@
+#include "app/OptionsStore.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+
+#include "foundation/FileNames.h"
+#include "foundation/FixedText.h"
+#include "foundation/TextFile.h"
+#include "platform/Host.h"
+#include "platform/MessageBox.h"
+
+#ifndef ORVE_DEFAULT_PASSWORD
+#error "ORVE_DEFAULT_PASSWORD must be set by the build"
+#endif
+
+namespace app {
+namespace {
+
+static_assert(std::string_view(ORVE_DEFAULT_PASSWORD).size() <= MaxPasswordLength,
+              "the options file holds at most 16 password characters");
+
+// The run-time error number of reading past the end of a file, as the error report shows it.
+constexpr int IoReadPastEnd = 100;
+
+std::string BackupNameFor(const std::string& fileName) {
+    const std::string stem = fileName.substr(0, fileName.find('.'));
+    return foundation::CutText(stem + ".bak", FileNameSize - 1);
+}
+
+// Reads exactly `count` bytes at `offset` of `bytes`; false on a short read.
+bool ReadBytes(std::FILE* file, OptionsBytes& bytes, std::size_t offset, std::size_t count) {
+    return std::fread(bytes.data() + offset, 1, count, file) == count;
+}
+
+void RemoveIgnoringErrors(const std::string& name) {
+    std::error_code ignored;
+    std::filesystem::remove(foundation::ResolveFileName(name), ignored);
+}
+
+}  // namespace
+
+const std::string& DefaultPassword() {
+    static const std::string password = ORVE_DEFAULT_PASSWORD;
+    return password;
+}
+
+OptionsStore::OptionsStore(const std::string& expectedVersion, const std::string& fileName)
+    : expectedVersion_(foundation::CutText(expectedVersion, VersionSize - 1)),
+      fileName_(foundation::CutText(fileName, FileNameSize - 1)),
+      backupFileName_(BackupNameFor(fileName_)) {}
+
+bool OptionsStore::Load() {
+    std::FILE* raw = nullptr;
+    if (foundation::OpenForReading(fileName_, raw) != foundation::IoSuccess) return false;
+    foundation::FileHandle file(raw);
+
+    OptionsBytes bytes{};
+    if (!ReadBytes(file.get(), bytes, 0, VersionSize) || StoredVersion(bytes) != expectedVersion_) {
+        const int answer = platform::MessageBox(
+            "Current File " + fileName_ + " is Obsolete.  \n\rDelete File and Continue?", "Version Error",
+            platform::MbYesNo | platform::MbIconExclamation);
+        if (answer != platform::IdYes) platform::ExitProgram(0);
+        file.reset();
+        RemoveIgnoringErrors(fileName_);
+        return false;
+    }
+    errno = 0;
+    if (!ReadBytes(file.get(), bytes, VersionSize, OptionsFileSize - VersionSize)) {
+        const int code = std::ferror(file.get()) != 0 ? foundation::IoResultFromErrno(errno) : IoReadPastEnd;
+        file.reset();
+        platform::IoErrorExit(fileName_, code);
+    }
+    options_.Deserialize(bytes);
+    return true;
+}
+
+void OptionsStore::Save() {
+    RemoveIgnoringErrors(backupFileName_);
+    std::error_code ignored;
+    std::filesystem::rename(foundation::ResolveFileName(fileName_), foundation::ResolveFileName(backupFileName_),
+                            ignored);
+    const OptionsBytes bytes = options_.Serialize();
+    const int result = foundation::ReplaceFileContents(
+        fileName_, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    if (result != foundation::IoSuccess) platform::IoErrorExit(fileName_, result);
+}
+
+std::unique_ptr<OptionsStore> CreateOptionsStore(const std::string& expectedVersion, const std::string& fileName) {
+    auto store = std::make_unique<OptionsStore>(expectedVersion, fileName);
+    if (!store->Load()) {
+        store->Options().SetDefaults(store->ExpectedVersion(), DefaultPassword());
+        store->Save();
+    }
+    return store;
+}
+
+}  // namespace app

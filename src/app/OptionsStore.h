@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/ExerciseOptions.h"
+
+namespace app {
+
+// The instructor password a new options file starts with, set when the program is built.
+const std::string& DefaultPassword();
+
+// Owns the run's one options record and keeps it in its file, opened by its bare name in the
+// current directory. Every window reads the options through a reference to Options().
+class OptionsStore {
+public:
+    // Both texts are cut to 12 characters; the backup name is derived from the file name.
+    OptionsStore(const std::string& expectedVersion, const std::string& fileName);
+    virtual ~OptionsStore() = default;
+
+    // True when the whole record was read. A missing file is false, silently. A file of another
+    // version asks whether to delete it (then false) or end the program. A file that ends after a
+    // valid version ends the program with the I/O error report.
+    virtual bool Load();
+    // Keeps the previous file under the backup name and writes the record anew; a failed write
+    // ends the program with the I/O error report.
+    virtual void Save();
+
+    const std::string& ExpectedVersion() const { return expectedVersion_; }
+    const std::string& FileName() const { return fileName_; }
+    const std::string& BackupFileName() const { return backupFileName_; }
+    ExerciseOptions& Options() { return options_; }
+    const ExerciseOptions& Options() const { return options_; }
+
+private:
+    std::string expectedVersion_;
+    std::string fileName_;
+    std::string backupFileName_;
+    ExerciseOptions options_;
+};
+
+// The store as the main window creates it: loaded from its file, or, when that gives nothing,
+// filled with the defaults and saved at once.
+std::unique_ptr<OptionsStore> CreateOptionsStore(const std::string& expectedVersion, const std::string& fileName);
+
+}  // namespace app

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "app/ExerciseMainWindow.h"
+
+namespace app {
+
+// The main window of the stellar spectra exercise: the generic frame plus "&Take Spectra",
+// "&Classify Spectra", the options dialog of an instructor login and the spectra index check.
+class SpectraMainWindow : public ExerciseMainWindow {
+public:
+    SpectraMainWindow(AppSettings& settings, foundation::RandomGenerator& random);
+
+    void OnCommand(int command) override;
+    void StartExercise() override;
+
+    platform::Window* SpectraInstrument = nullptr;
+    // Cleared by the classification window when it is destroyed.
+    platform::Window* Classification = nullptr;
+};
+
+}  // namespace app

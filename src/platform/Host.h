@@ -1,0 +1,77 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "foundation/Clock.h"
+#include "platform/Canvas.h"
+#include "platform/Geometry.h"
+
+namespace platform {
+
+class Window;
+class Dialog;
+
+enum class CursorKind { Arrow, Hourglass, Crosshair };
+
+// The host's side of one window.
+class WindowPeer {
+public:
+    virtual ~WindowPeer() = default;
+    virtual Canvas& GetCanvas() = 0;
+    // Fill with the background and call Paint, once the current message is handled.
+    virtual void Invalidate() = 0;
+    virtual void Show() = 0;
+    virtual void Minimize() = 0;
+    virtual bool IsMinimized() const = 0;
+    virtual bool IsVisible() const = 0;
+    virtual void TitleChanged() = 0;
+    virtual void MenuChanged() = 0;
+    virtual void SystemCloseChanged() = 0;
+    virtual void ButtonsChanged() = 0;
+    virtual void SetCapture(bool captured) = 0;
+    virtual void SetTimer(int id, int periodMs) = 0;
+    virtual void KillTimer(int id) = 0;
+    // The window is going away: stop timers and take it off the screen.
+    virtual void Destroyed() = 0;
+};
+
+// The window system the program runs on: the Qt screen, or the scripted host of the tests.
+class Host {
+public:
+    virtual ~Host() = default;
+
+    virtual std::unique_ptr<WindowPeer> CreatePeer(Window& window) = 0;
+    virtual int RunDialog(Dialog& dialog) = 0;
+    virtual int ShowMessageBox(const std::string& text, const std::string& caption, unsigned style) = 0;
+    virtual void Beep() = 0;
+    virtual CursorKind SetCursor(CursorKind cursor) = 0;
+    // How many of `count` system palette entries from the first a palette query returns.
+    virtual int SystemPaletteEntries(int count) const = 0;
+    virtual const foundation::Clock& Clock() const = 0;
+    virtual std::unique_ptr<Canvas> CreateMemoryCanvas(int width, int height) = 0;
+
+    // Drops a destroyed window once the message being handled is done with it.
+    virtual void DeleteLater(std::unique_ptr<Window> window) = 0;
+    // The main window was destroyed: the message loop ends and Run returns `code`.
+    virtual void EndMessageLoop(int code) = 0;
+    // Ends the program at once; files already closed stay as written.
+    [[noreturn]] virtual void ExitProgram(int code) = 0;
+    // Runs the message loop until EndMessageLoop; returns its code.
+    virtual int Run() = 0;
+};
+
+// The program has one window system; the application object installs it at start.
+Host& CurrentHost();
+void SetCurrentHost(Host* host);
+
+CursorKind SetCursor(CursorKind cursor);
+const foundation::Clock& SystemClock();
+[[noreturn]] void ExitProgram(int code);
+
+// The report of a failed read or write on an open file: a message naming the file and the error,
+// then the program ends with a non-zero code.
+inline constexpr int IoErrorExitCode = 2;
+[[noreturn]] void IoErrorExit(const std::string& path, int code);
+
+}  // namespace platform

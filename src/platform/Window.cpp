@@ -1,0 +1,123 @@
+#include "platform/Window.h"
+
+#include <algorithm>
+
+#include "platform/Host.h"
+#include "platform/Resources.h"
+
+namespace platform {
+
+Window::Window(Window* parent, std::string title) : parent_(parent), title_(std::move(title)) {}
+
+Window::~Window() {
+    // Children go first, as the window system destroys them with their parent.
+    children_.clear();
+    peer_.reset();
+}
+
+void Window::Create() {
+    if (peer_) return;
+    if (!Attr.MenuName.empty()) menu_ = std::make_unique<Menu>(MenuResource(Attr.MenuName));
+    peer_ = CurrentHost().CreatePeer(*this);
+    if (menu_) {
+        menu_->SetChangeListener([this] {
+            if (peer_) peer_->MenuChanged();
+        });
+    }
+    for (auto& child : children_) child->Create();
+    SetupWindow();
+}
+
+void Window::DestroyTree() {
+    if (destroyed_) return;
+    destroyed_ = true;
+    OnDestroy();
+    for (auto& child : children_) child->DestroyTree();
+    if (peer_) peer_->Destroyed();
+    // Only true child windows tell their parent, as the window system does.
+    if (parent_ != nullptr && (Attr.Style & StyleChild) != 0) parent_->OnMessage(MsgChildDestroyed);
+}
+
+std::unique_ptr<Window> Window::ReleaseChild(Window* child) {
+    auto it = std::find_if(children_.begin(), children_.end(), [child](const auto& c) { return c.get() == child; });
+    if (it == children_.end()) return nullptr;
+    std::unique_ptr<Window> owned = std::move(*it);
+    children_.erase(it);
+    return owned;
+}
+
+void Window::Destroy() {
+    if (destroyed_) return;
+    DestroyTree();
+    if (parent_ != nullptr) {
+        if (auto owned = parent_->ReleaseChild(this)) CurrentHost().DeleteLater(std::move(owned));
+    } else {
+        CurrentHost().EndMessageLoop(0);
+    }
+}
+
+void Window::SetTitle(const std::string& title) {
+    title_ = title;
+    if (peer_) peer_->TitleChanged();
+}
+
+void Window::GraySystemClose() {
+    systemCloseGrayed_ = true;
+    if (peer_) peer_->SystemCloseChanged();
+}
+
+void Window::AddButton(int id, const std::string& text, const Rect& bounds) {
+    buttons_.push_back(PushButton{id, text, bounds, true});
+    if (peer_) peer_->ButtonsChanged();
+}
+
+PushButton& Window::Button(int id) {
+    for (PushButton& b : buttons_) {
+        if (b.Id == id) return b;
+    }
+    throw ResourceError("window \"" + title_ + "\" has no button " + std::to_string(id));
+}
+
+void Window::EnableButton(int id, bool enabled) {
+    Button(id).Enabled = enabled;
+    if (peer_) peer_->ButtonsChanged();
+}
+
+void Window::SetTimer(int id, int periodMs) {
+    if (peer_) peer_->SetTimer(id, periodMs);
+}
+
+void Window::KillTimer(int id) {
+    if (peer_) peer_->KillTimer(id);
+}
+
+Canvas& Window::OwnCanvas() {
+    if (!peer_) throw ResourceError("window \"" + title_ + "\" draws before it was created");
+    return peer_->GetCanvas();
+}
+
+void Window::Invalidate() {
+    if (peer_) peer_->Invalidate();
+}
+
+void Window::Show() {
+    if (peer_) peer_->Show();
+}
+
+void Window::Minimize() {
+    if (peer_) peer_->Minimize();
+}
+
+bool Window::IsMinimized() const { return peer_ && peer_->IsMinimized(); }
+
+bool Window::IsVisible() const { return peer_ && peer_->IsVisible(); }
+
+void Window::SetCapture() {
+    if (peer_) peer_->SetCapture(true);
+}
+
+void Window::ReleaseCapture() {
+    if (peer_) peer_->SetCapture(false);
+}
+
+}  // namespace platform

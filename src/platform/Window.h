@@ -1,0 +1,146 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Canvas.h"
+#include "platform/Geometry.h"
+#include "platform/Menu.h"
+
+namespace platform {
+
+class WindowPeer;
+
+enum WindowStyle : unsigned {
+    StyleChild = 1u << 0,        // drawn inside the parent's client area
+    StylePopup = 1u << 1,        // a top-level window of its own (owned by its parent, if any)
+    StyleCaption = 1u << 2,
+    StyleSysMenu = 1u << 3,
+    StyleThickFrame = 1u << 4,
+    StyleMinimizeBox = 1u << 5,
+    StyleMaximizeBox = 1u << 6,
+    StyleVScroll = 1u << 7,
+    StyleHScroll = 1u << 8,
+    StyleBorder = 1u << 9,
+    StyleDoubleClicks = 1u << 10,  // the class asks for double-click messages
+};
+
+// Window messages other than commands, timers and the mouse.
+enum WindowMessage : int {
+    MsgChildDestroyed = 0x0210,        // a child window of this one is being destroyed
+    MsgHelpTopics = 0x0400 + 100,      // a help window asks its owner for the topic list
+};
+
+enum class MouseButton { Left, Right };
+
+// A push button child control of a window.
+struct PushButton {
+    int Id = 0;
+    std::string Text;
+    Rect Bounds;
+    bool Enabled = true;
+};
+
+// A window of the program. Parts derive from it and override the handlers they need; the host
+// behind `Peer` puts it on a screen (or, for tests, nowhere).
+class Window {
+public:
+    struct Attributes {
+        unsigned Style = StylePopup | StyleCaption | StyleSysMenu;
+        Rect Client = Rect::FromSize(0, 0, 100, 100);  // position and size of the client area
+        std::string MenuName;
+        std::string ClassName;
+        std::string IconName;
+        Color Background = White;
+    };
+
+    Window(Window* parent, std::string title);
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    virtual ~Window();
+
+    Attributes Attr;
+
+    // Makes the window real: the host's peer, the menu, then SetupWindow. Not yet shown.
+    void Create();
+    bool Created() const { return peer_ != nullptr; }
+
+    // Adds a child window owned by this one and creates it; returns the plain reference.
+    template <typename W>
+    W* AddChild(std::unique_ptr<W> child) {
+        W* raw = child.get();
+        children_.push_back(std::move(child));
+        if (Created()) raw->Create();
+        return raw;
+    }
+
+    // Destroys the window and its children; the parent hears MsgChildDestroyed and drops the
+    // object once the current message is handled.
+    void Destroy();
+    bool Destroyed() const { return destroyed_; }
+
+    virtual void SetupWindow() {}
+    virtual void Paint(Canvas& canvas) { (void)canvas; }
+    virtual void OnCommand(int command) { (void)command; }  // menu commands
+    virtual void OnButton(int id) { (void)id; }             // push-button notifications
+    virtual void OnTimer(int id) { (void)id; }
+    virtual void OnMessage(int message) { (void)message; }
+    virtual void OnButtonDown(MouseButton button, Point at) { (void)button; (void)at; }
+    virtual void OnButtonUp(MouseButton button, Point at) { (void)button; (void)at; }
+    virtual void OnDoubleClick(MouseButton button, Point at) { (void)button; (void)at; }
+    virtual void OnMouseMove(Point at) { (void)at; }
+    // Called while the window is being destroyed, before its children go.
+    virtual void OnDestroy() {}
+
+    Window* Parent() const { return parent_; }
+    const std::string& Title() const { return title_; }
+    void SetTitle(const std::string& title);
+
+    Menu* GetMenu() { return menu_.get(); }
+    // Grays the system menu's "&Close" entry and with it every other way of closing the window.
+    void GraySystemClose();
+    bool SystemCloseGrayed() const { return systemCloseGrayed_; }
+
+    void AddButton(int id, const std::string& text, const Rect& bounds);
+    PushButton& Button(int id);
+    void EnableButton(int id, bool enabled);
+    const std::vector<PushButton>& Buttons() const { return buttons_; }
+
+    void SetTimer(int id, int periodMs);
+    void KillTimer(int id);
+
+    // The window's own device context, for drawing outside Paint.
+    Canvas& OwnCanvas();
+    // Asks for a repaint: the background is filled and Paint called once the current message is handled.
+    void Invalidate();
+
+    void Show();
+    void Minimize();
+    bool IsMinimized() const;
+    bool IsVisible() const;
+
+    void SetCapture();
+    void ReleaseCapture();
+
+    // Sends a message to this window at once.
+    void SendMessage(int message) { OnMessage(message); }
+
+    WindowPeer* Peer() const { return peer_.get(); }
+    const std::vector<std::unique_ptr<Window>>& Children() const { return children_; }
+
+private:
+    void DestroyTree();
+    std::unique_ptr<Window> ReleaseChild(Window* child);
+
+    Window* parent_;
+    std::string title_;
+    std::unique_ptr<WindowPeer> peer_;
+    std::unique_ptr<Menu> menu_;
+    std::vector<std::unique_ptr<Window>> children_;
+    std::vector<PushButton> buttons_;
+    bool systemCloseGrayed_ = false;
+    bool destroyed_ = false;
+};
+
+}  // namespace platform

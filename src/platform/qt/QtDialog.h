@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include <QDialog>
+
+#include "platform/Dialog.h"
+
+namespace platform::qt {
+
+// A program dialog as a modal Qt dialog: the template's controls as widgets at their rectangles,
+// each named by its id (so that tests can find it), showing the dialog's control states. Every
+// button and list notification writes what the user did back into the states, runs the
+// dialog's handler, and then closes the dialog if the handler ended it, or shows the states again.
+class QtDialog final : public QDialog {
+public:
+    QtDialog(Dialog& dialog, QWidget* owner);
+
+    // Runs modally; returns the code the dialog was ended with.
+    int Run();
+
+protected:
+    // Escape and the close box are button 2, as on Windows.
+    void reject() override;
+
+private:
+    QWidget* Build(const ControlState& state);
+    void SetBuddies();
+    void Dispatch(const std::function<void()>& handler);
+    // Widgets into control states, and back.
+    void Save();
+    void Load();
+
+    Dialog& dialog_;
+    std::vector<std::pair<ControlState*, QWidget*>> widgets_;
+};
+
+}  // namespace platform::qt

@@ -1,0 +1,89 @@
+#include "platform/qt/QtHost.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include <QApplication>
+#include <QCursor>
+
+#include "platform/Window.h"
+#include "platform/qt/QtDialog.h"
+#include "platform/qt/QtMessageBox.h"
+#include "platform/qt/QtWindowPeer.h"
+#include "platform/qt/RasterCanvas.h"
+
+namespace platform::qt {
+
+namespace {
+
+// Keeps a destroyed window until the event loop it was destroyed in gets back control.
+class DoomedWindow final : public QObject {
+public:
+    DoomedWindow(std::unique_ptr<Window> window, QObject* parent) : QObject(parent), window_(std::move(window)) {}
+
+private:
+    std::unique_ptr<Window> window_;
+};
+
+// Message boxes and dialogs sit over their owner, else over the window the user works in.
+QWidget* OwnerOf(const Window* window) {
+    if (QWidget* client = QtWindowPeer::ClientOf(window)) return client->window();
+    return QApplication::activeWindow();
+}
+
+}  // namespace
+
+QtHost::QtHost() {
+    // The program ends only through EndMessageLoop, never because a last window was closed.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+}
+
+QtHost::~QtHost() = default;
+
+std::unique_ptr<WindowPeer> QtHost::CreatePeer(Window& window) { return std::make_unique<QtWindowPeer>(window); }
+
+int QtHost::RunDialog(Dialog& dialog) {
+    QtDialog shown(dialog, OwnerOf(dialog.Parent()));
+    return shown.Run();
+}
+
+int QtHost::ShowMessageBox(const std::string& text, const std::string& caption, unsigned style) {
+    return RunMessageBox(QApplication::activeWindow(), text, caption, style);
+}
+
+void QtHost::Beep() { QApplication::beep(); }
+
+CursorKind QtHost::SetCursor(CursorKind cursor) {
+    const CursorKind before = cursor_;
+    cursor_ = cursor;
+    if (cursor == CursorKind::Arrow) {
+        while (QGuiApplication::overrideCursor() != nullptr) QGuiApplication::restoreOverrideCursor();
+        return before;
+    }
+    const QCursor shape(cursor == CursorKind::Hourglass ? Qt::WaitCursor : Qt::CrossCursor);
+    if (QGuiApplication::overrideCursor() != nullptr) {
+        QGuiApplication::changeOverrideCursor(shape);
+    } else {
+        QGuiApplication::setOverrideCursor(shape);
+    }
+    return before;
+}
+
+std::unique_ptr<Canvas> QtHost::CreateMemoryCanvas(int width, int height) {
+    return std::make_unique<RasterCanvas>(width, height);
+}
+
+void QtHost::DeleteLater(std::unique_ptr<Window> window) {
+    (new DoomedWindow(std::move(window), &doomed_))->deleteLater();
+}
+
+void QtHost::EndMessageLoop(int code) { QCoreApplication::exit(code); }
+
+void QtHost::ExitProgram(int code) {
+    std::fflush(nullptr);
+    std::_Exit(code);
+}
+
+int QtHost::Run() { return QApplication::exec(); }
+
+}  // namespace platform::qt

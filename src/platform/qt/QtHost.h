@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+
+#include <QObject>
+
+#include "foundation/Clock.h"
+#include "platform/Host.h"
+
+namespace platform::qt {
+
+// The real window system: Qt widgets on the screen. Construct it once a QApplication exists.
+class QtHost final : public Host {
+public:
+    QtHost();
+    QtHost(const QtHost&) = delete;
+    QtHost& operator=(const QtHost&) = delete;
+    ~QtHost() override;
+
+    std::unique_ptr<WindowPeer> CreatePeer(Window& window) override;
+    int RunDialog(Dialog& dialog) override;
+    int ShowMessageBox(const std::string& text, const std::string& caption, unsigned style) override;
+    void Beep() override;
+    CursorKind SetCursor(CursorKind cursor) override;
+    // A true-colour screen has every entry asked for.
+    int SystemPaletteEntries(int count) const override { return count; }
+    const foundation::Clock& Clock() const override { return clock_; }
+    std::unique_ptr<Canvas> CreateMemoryCanvas(int width, int height) override;
+    void DeleteLater(std::unique_ptr<Window> window) override;
+    void EndMessageLoop(int code) override;
+    [[noreturn]] void ExitProgram(int code) override;
+    int Run() override;
+
+private:
+    foundation::SystemClock clock_;
+    CursorKind cursor_ = CursorKind::Arrow;
+    // Parent of the windows waiting for deletion, so that none outlives the host.
+    QObject doomed_;
+};
+
+}  // namespace platform::qt

@@ -1,0 +1,267 @@
+#include "platform/qt/QtWindowPeer.h"
+
+#include <cmath>
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QVBoxLayout>
+
+#include "platform/Resources.h"
+#include "platform/qt/IconImages.h"
+#include "platform/qt/Windows1252.h"
+
+namespace platform::qt {
+
+// The client area: shows the canvas and passes the mouse on.
+class QtWindowPeer::ClientWidget final : public QWidget {
+public:
+    ClientWidget(QtWindowPeer& peer, QWidget* parent) : QWidget(parent), peer_(peer) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setMouseTracking(true);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override { peer_.PaintClient(*this); }
+    // Shown for the first time, again, or restored from minimised (Qt shows the children of a
+    // restored window anew): the window draws itself anew.
+    void showEvent(QShowEvent*) override { peer_.Invalidate(); }
+    void mousePressEvent(QMouseEvent* event) override { peer_.Mouse(*event); }
+    void mouseReleaseEvent(QMouseEvent* event) override { peer_.Mouse(*event); }
+    void mouseDoubleClickEvent(QMouseEvent* event) override { peer_.Mouse(*event); }
+    void mouseMoveEvent(QMouseEvent* event) override { peer_.Mouse(*event); }
+
+private:
+    QtWindowPeer& peer_;
+};
+
+// The Qt window of a top-level window: closing goes through the program.
+class QtWindowPeer::FrameWidget final : public QWidget {
+public:
+    FrameWidget(QtWindowPeer& peer, QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags), peer_(peer) {}
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        event->ignore();
+        peer_.CloseRequested();
+    }
+
+private:
+    QtWindowPeer& peer_;
+};
+
+QWidget* QtWindowPeer::ClientOf(const Window* window) {
+    if (window == nullptr) return nullptr;
+    const auto* peer = dynamic_cast<const QtWindowPeer*>(window->Peer());
+    return peer != nullptr ? peer->Client() : nullptr;
+}
+
+QtWindowPeer::QtWindowPeer(Window& window)
+    : window_(window), canvas_(window.Attr.Client.Width(), window.Attr.Client.Height()) {
+    const Window::Attributes& attr = window.Attr;
+    canvas_.Fill(attr.Background);
+    QWidget* parentClient = ClientOf(window.Parent());
+    if ((attr.Style & StyleChild) != 0 && parentClient != nullptr) {
+        client_ = new ClientWidget(*this, parentClient);
+        client_->move(attr.Client.Left, attr.Client.Top);
+        // Hidden until shown, also when the parent is shown first.
+        client_->hide();
+    } else {
+        frame_ = new FrameWidget(*this, parentClient != nullptr ? parentClient->window() : nullptr, FrameFlags());
+        auto* layout = new QVBoxLayout(frame_);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+        client_ = new ClientWidget(*this, frame_);
+        layout->addWidget(client_);
+        if (const Menu* menu = window.GetMenu()) {
+            menuBar_ = std::make_unique<QtMenuBar>(*menu, [this](int command) {
+                if (!destroyed_) window_.OnCommand(command);
+            });
+            layout->setMenuBar(menuBar_->Bar());
+        }
+        frame_->setWindowTitle(ToQString(window.Title()));
+        if (!attr.IconName.empty()) {
+            frame_->setWindowIcon(QIcon(QPixmap::fromImage(ToQImage(IconResource(attr.IconName)))));
+        }
+        frame_->move(attr.Client.Left, attr.Client.Top);
+    }
+    client_->setFixedSize(attr.Client.Width(), attr.Client.Height());
+    canvas_.SetChangeListener([this] {
+        if (!painting_ && client_) client_->update();
+    });
+}
+
+QtWindowPeer::~QtWindowPeer() {
+    canvas_.SetChangeListener(nullptr);
+    timers_.clear();
+    menuBar_.reset();
+    // The frame takes the client with it; a child's client may already have gone with its parent.
+    delete frame_.data();
+    delete client_.data();
+}
+
+QWidget* QtWindowPeer::Client() const { return client_; }
+
+QWidget* QtWindowPeer::Outer() const {
+    if (frame_) return frame_;
+    return client_;
+}
+
+Qt::WindowFlags QtWindowPeer::FrameFlags() const {
+    const unsigned style = window_.Attr.Style;
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
+    if ((style & StyleCaption) != 0) {
+        flags |= Qt::WindowTitleHint;
+    } else if ((style & (StyleBorder | StyleThickFrame)) == 0) {
+        flags |= Qt::FramelessWindowHint;
+    }
+    if ((style & StyleSysMenu) != 0) {
+        flags |= Qt::WindowSystemMenuHint;
+        if (!window_.SystemCloseGrayed()) flags |= Qt::WindowCloseButtonHint;
+    }
+    // No maximise box: the client area keeps its size.
+    if ((style & StyleMinimizeBox) != 0) flags |= Qt::WindowMinimizeButtonHint;
+    return flags;
+}
+
+void QtWindowPeer::Invalidate() {
+    needsPaint_ = true;
+    if (client_) client_->update();
+}
+
+void QtWindowPeer::PaintClient(QWidget& widget) {
+    if (needsPaint_ && !destroyed_) {
+        needsPaint_ = false;
+        // The widget shows the image right below; no second update for what Paint draws.
+        painting_ = true;
+        canvas_.Fill(window_.Attr.Background);
+        window_.Paint(canvas_);
+        painting_ = false;
+    }
+    QPainter painter(&widget);
+    painter.drawImage(0, 0, canvas_.Image());
+}
+
+void QtWindowPeer::Mouse(const QMouseEvent& event) {
+    if (destroyed_) return;
+    const Point at{static_cast<int>(std::floor(event.position().x())), static_cast<int>(std::floor(event.position().y()))};
+    if (event.type() == QEvent::MouseMove) {
+        window_.OnMouseMove(at);
+        return;
+    }
+    MouseButton button = MouseButton::Left;
+    if (event.button() == Qt::RightButton) {
+        button = MouseButton::Right;
+    } else if (event.button() != Qt::LeftButton) {
+        return;
+    }
+    switch (event.type()) {
+        case QEvent::MouseButtonPress: window_.OnButtonDown(button, at); break;
+        case QEvent::MouseButtonRelease: window_.OnButtonUp(button, at); break;
+        case QEvent::MouseButtonDblClick:
+            // Windows whose class does not ask for double clicks see a second press.
+            if ((window_.Attr.Style & StyleDoubleClicks) != 0) {
+                window_.OnDoubleClick(button, at);
+            } else {
+                window_.OnButtonDown(button, at);
+            }
+            break;
+        default: break;
+    }
+}
+
+void QtWindowPeer::CloseRequested() {
+    if (!destroyed_ && !window_.SystemCloseGrayed()) window_.Destroy();
+}
+
+void QtWindowPeer::Show() {
+    QWidget* outer = Outer();
+    if (outer == nullptr) return;
+    if (outer->isMinimized()) {
+        outer->showNormal();
+    } else {
+        outer->show();
+    }
+}
+
+void QtWindowPeer::Minimize() {
+    if (frame_) frame_->showMinimized();
+}
+
+bool QtWindowPeer::IsMinimized() const { return frame_ && frame_->isMinimized(); }
+
+bool QtWindowPeer::IsVisible() const { return client_ && client_->isVisible(); }
+
+void QtWindowPeer::TitleChanged() {
+    if (frame_) frame_->setWindowTitle(ToQString(window_.Title()));
+}
+
+void QtWindowPeer::MenuChanged() {
+    if (menuBar_) menuBar_->Sync();
+}
+
+void QtWindowPeer::SystemCloseChanged() {
+    if (!frame_) return;
+    // New window flags take the window off the screen; put it back where it was.
+    const bool shown = frame_->isVisible();
+    const QPoint at = frame_->pos();
+    frame_->setWindowFlags(FrameFlags());
+    frame_->move(at);
+    if (shown) frame_->show();
+}
+
+void QtWindowPeer::ButtonsChanged() {
+    if (!client_) return;
+    for (const PushButton& b : window_.Buttons()) {
+        QPointer<QPushButton>& button = buttons_[b.Id];
+        if (!button) {
+            button = new QPushButton(client_);
+            QObject::connect(button, &QPushButton::clicked, button, [this, id = b.Id] {
+                if (!destroyed_) window_.OnButton(id);
+            });
+        }
+        button->setText(ToQString(b.Text));
+        button->setEnabled(b.Enabled);
+        button->setGeometry(b.Bounds.Left, b.Bounds.Top, b.Bounds.Width(), b.Bounds.Height());
+        button->show();
+    }
+}
+
+void QtWindowPeer::SetCapture(bool captured) {
+    if (!client_) return;
+    if (captured) {
+        client_->grabMouse();
+    } else {
+        client_->releaseMouse();
+    }
+}
+
+void QtWindowPeer::SetTimer(int id, int periodMs) {
+    std::unique_ptr<QTimer>& timer = timers_[id];
+    if (!timer) {
+        timer = std::make_unique<QTimer>();
+        timer->setTimerType(Qt::PreciseTimer);
+        QObject::connect(timer.get(), &QTimer::timeout, timer.get(), [this, id] {
+            if (!destroyed_) window_.OnTimer(id);
+        });
+    }
+    // Starting a running timer starts its period afresh, as setting a Windows timer again does.
+    timer->start(periodMs);
+}
+
+void QtWindowPeer::KillTimer(int id) {
+    auto it = timers_.find(id);
+    if (it != timers_.end()) it->second->stop();
+}
+
+void QtWindowPeer::Destroyed() {
+    destroyed_ = true;
+    for (auto& [id, timer] : timers_) timer->stop();
+    if (client_) client_->releaseMouse();
+    if (QWidget* outer = Outer()) outer->hide();
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+
+#include "platform/Host.h"
+#include "platform/Window.h"
+#include "platform/qt/QtMenuBar.h"
+#include "platform/qt/RasterCanvas.h"
+
+class QMouseEvent;
+
+namespace platform::qt {
+
+// One window of the program on the Qt screen. A top-level window (no parent, or a pop-up) is a
+// Qt window of its own, on top of its parent's, with the menu bar above a client area of exactly
+// the window's size; a child window is a widget inside its parent's client area. The client
+// widget shows the window's canvas; Paint runs on the first paint after the window appears
+// (shown, shown again, restored) and after Invalidate, every other paint only shows the image.
+class QtWindowPeer final : public WindowPeer {
+public:
+    explicit QtWindowPeer(Window& window);
+    QtWindowPeer(const QtWindowPeer&) = delete;
+    QtWindowPeer& operator=(const QtWindowPeer&) = delete;
+    ~QtWindowPeer() override;
+
+    Canvas& GetCanvas() override { return canvas_; }
+    void Invalidate() override;
+    void Show() override;
+    void Minimize() override;
+    bool IsMinimized() const override;
+    bool IsVisible() const override;
+    void TitleChanged() override;
+    void MenuChanged() override;
+    void SystemCloseChanged() override;
+    void ButtonsChanged() override;
+    void SetCapture(bool captured) override;
+    void SetTimer(int id, int periodMs) override;
+    void KillTimer(int id) override;
+    void Destroyed() override;
+
+    // The widget of the client area; the Qt window holding it is Client()->window().
+    QWidget* Client() const;
+    // The menu bar above the client area, or null.
+    QMenuBar* MenuBar() const { return menuBar_ ? menuBar_->Bar() : nullptr; }
+
+    // The client widget of a window of this host, or null (no window, or not created).
+    static QWidget* ClientOf(const Window* window);
+
+private:
+    class ClientWidget;
+    class FrameWidget;
+
+    Qt::WindowFlags FrameFlags() const;
+    // The widget that is shown and hidden: the frame of a top-level window, the client of a child.
+    QWidget* Outer() const;
+    void PaintClient(QWidget& widget);
+    void Mouse(const QMouseEvent& event);
+    void CloseRequested();
+
+    Window& window_;
+    RasterCanvas canvas_;
+    QPointer<FrameWidget> frame_;
+    QPointer<ClientWidget> client_;
+    std::unique_ptr<QtMenuBar> menuBar_;
+    std::map<int, QPointer<QPushButton>> buttons_;
+    std::map<int, std::unique_ptr<QTimer>> timers_;
+    bool needsPaint_ = true;
+    bool painting_ = false;
+    bool destroyed_ = false;
+};
+
+}  // namespace platform::qt

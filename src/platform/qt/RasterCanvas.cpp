@@ -1,0 +1,295 @@
+#include "platform/qt/RasterCanvas.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include "platform/qt/Windows1252.h"
+
+namespace platform::qt {
+
+namespace {
+
+QRgb ToRgb(Color c) { return qRgb(c.Red, c.Green, c.Blue); }
+
+Color FromRgb(QRgb rgb) {
+    return Rgb(static_cast<std::uint8_t>(qRed(rgb)), static_cast<std::uint8_t>(qGreen(rgb)),
+               static_cast<std::uint8_t>(qBlue(rgb)));
+}
+
+QRect ToQRect(const Rect& r) { return QRect(r.Left, r.Top, r.Width(), r.Height()); }
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    Rect r{std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right), std::min(a.Bottom, b.Bottom)};
+    if (r.Right < r.Left) r.Right = r.Left;
+    if (r.Bottom < r.Top) r.Bottom = r.Top;
+    return r;
+}
+
+// Rectangles and ellipses given with right < left or bottom < top are drawn as if given the other way.
+Rect Normalised(int left, int top, int right, int bottom) {
+    if (right < left) std::swap(left, right);
+    if (bottom < top) std::swap(top, bottom);
+    return Rect{left, top, right, bottom};
+}
+
+// Dashes and dots as the Windows display drivers draw one-pixel styled pens: pixels on, pixels off.
+struct DashPattern {
+    int On;
+    int Period;
+};
+
+DashPattern PatternOf(PenStyle style) {
+    switch (style) {
+        case PenStyle::Dash: return {18, 24};
+        case PenStyle::Dot: return {3, 6};
+        default: return {1, 1};
+    }
+}
+
+}  // namespace
+
+QFont StockFont(Font font) {
+    QFont result(font == Font::FixedPitch ? QStringLiteral("DejaVu Sans Mono") : QStringLiteral("DejaVu Sans"));
+    result.setPixelSize(13);
+    result.setBold(font == Font::System);
+    result.setFixedPitch(font == Font::FixedPitch);
+    result.setStyleStrategy(QFont::NoAntialias);
+    return result;
+}
+
+RasterCanvas::RasterCanvas(int width, int height)
+    : image_(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32) {
+    image_.fill(ToRgb(White));
+}
+
+void RasterCanvas::Fill(Color colour) {
+    image_.fill(ToRgb(colour));
+    Changed();
+}
+
+void RasterCanvas::SetChangeListener(std::function<void()> listener) { listener_ = std::move(listener); }
+
+void RasterCanvas::Changed() {
+    if (listener_) listener_();
+}
+
+int RasterCanvas::Width() const { return image_.width(); }
+int RasterCanvas::Height() const { return image_.height(); }
+
+Pen RasterCanvas::SelectPen(const Pen& pen) { return std::exchange(pen_, pen); }
+Brush RasterCanvas::SelectBrush(const Brush& brush) { return std::exchange(brush_, brush); }
+Font RasterCanvas::SelectFont(Font font) { return std::exchange(font_, font); }
+Color RasterCanvas::SetTextColor(Color colour) { return std::exchange(textColour_, colour); }
+Color RasterCanvas::SetBackgroundColor(Color colour) { return std::exchange(backgroundColour_, colour); }
+BackgroundMode RasterCanvas::SetBackgroundMode(BackgroundMode mode) { return std::exchange(backgroundMode_, mode); }
+
+Rect RasterCanvas::DrawArea() const {
+    const Rect all = Rect::FromSize(0, 0, image_.width(), image_.height());
+    return clipped_ ? Intersect(all, clip_) : all;
+}
+
+void RasterCanvas::Plot(int x, int y, Color colour) {
+    if (!DrawArea().Contains(Point{x, y})) return;
+    reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = ToRgb(colour);
+}
+
+void RasterCanvas::FillBox(const Rect& box, Color colour) {
+    const Rect area = Intersect(box, DrawArea());
+    const QRgb rgb = ToRgb(colour);
+    for (int y = area.Top; y < area.Bottom; ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
+        std::fill(row + area.Left, row + area.Right, rgb);
+    }
+}
+
+// One point of a line: a single pixel, or a square of the pen's width around the point.
+void RasterCanvas::PenDot(int x, int y) {
+    if (pen_.Width <= 1) {
+        Plot(x, y, pen_.Colour);
+        return;
+    }
+    const int first = -pen_.Width / 2;
+    FillBox(Rect::FromSize(x + first, y + first, pen_.Width, pen_.Width), pen_.Colour);
+}
+
+int RasterCanvas::DrawLine(Point from, Point to, int step) {
+    if (pen_.Style == PenStyle::Null) return step;
+    // Wide pens are always solid, as on Windows; the gaps of a styled pen take the background
+    // colour when the background is opaque.
+    const DashPattern pattern = pen_.Width > 1 ? PatternOf(PenStyle::Solid) : PatternOf(pen_.Style);
+    const int dx = std::abs(to.X - from.X);
+    const int dy = -std::abs(to.Y - from.Y);
+    const int sx = from.X < to.X ? 1 : -1;
+    const int sy = from.Y < to.Y ? 1 : -1;
+    int error = dx + dy;
+    Point p = from;
+    while (p != to) {
+        if (step % pattern.Period < pattern.On) {
+            PenDot(p.X, p.Y);
+        } else if (backgroundMode_ == BackgroundMode::Opaque) {
+            Plot(p.X, p.Y, backgroundColour_);
+        }
+        ++step;
+        const int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            p.X += sx;
+        }
+        if (twice <= dx) {
+            error += dx;
+            p.Y += sy;
+        }
+    }
+    return step;
+}
+
+void RasterCanvas::MoveTo(int x, int y) { current_ = Point{x, y}; }
+
+void RasterCanvas::LineTo(int x, int y) {
+    const Point to{x, y};
+    DrawLine(current_, to, 0);
+    current_ = to;
+    Changed();
+}
+
+void RasterCanvas::Rectangle(int left, int top, int right, int bottom) {
+    const Rect box = Normalised(left, top, right, bottom);
+    if (box.Width() == 0 || box.Height() == 0) return;
+    const bool outlined = pen_.Style != PenStyle::Null;
+    if (!brush_.Hollow) {
+        FillBox(outlined ? Rect{box.Left + 1, box.Top + 1, box.Right - 1, box.Bottom - 1} : box, brush_.Colour);
+    }
+    if (outlined) {
+        // The outline runs through the outermost pixels of the box, clockwise from the top left.
+        const Point corners[] = {{box.Left, box.Top},
+                                 {box.Right - 1, box.Top},
+                                 {box.Right - 1, box.Bottom - 1},
+                                 {box.Left, box.Bottom - 1},
+                                 {box.Left, box.Top}};
+        int step = 0;
+        for (std::size_t i = 0; i + 1 < std::size(corners); ++i) step = DrawLine(corners[i], corners[i + 1], step);
+        // A one-pixel box has no edge to run along.
+        if (box.Width() == 1 && box.Height() == 1) PenDot(box.Left, box.Top);
+    }
+    Changed();
+}
+
+void RasterCanvas::Ellipse(int left, int top, int right, int bottom) {
+    const Rect box = Normalised(left, top, right, bottom);
+    const std::int64_t w = box.Width();
+    const std::int64_t h = box.Height();
+    if (w == 0 || h == 0) return;
+    // A pixel belongs to the ellipse when its centre lies inside the ellipse inscribed in the box.
+    std::vector<char> inside(static_cast<std::size_t>(w * h));
+    const auto at = [w](std::int64_t i, std::int64_t j) { return static_cast<std::size_t>(j * w + i); };
+    for (std::int64_t j = 0; j < h; ++j) {
+        for (std::int64_t i = 0; i < w; ++i) {
+            const std::int64_t u = 2 * i + 1 - w;
+            const std::int64_t v = 2 * j + 1 - h;
+            inside[at(i, j)] = u * u * h * h + v * v * w * w <= w * w * h * h;
+        }
+    }
+    // The outline is the band of the pen's width along the inside of the ellipse's edge: what
+    // eroding the ellipse that many times takes away. Styled pens draw ellipses solid.
+    std::vector<char> core = inside;
+    const bool outlined = pen_.Style != PenStyle::Null;
+    for (int pass = 0; outlined && pass < std::max(pen_.Width, 1); ++pass) {
+        std::vector<char> eroded(core.size());
+        for (std::int64_t j = 0; j < h; ++j) {
+            for (std::int64_t i = 0; i < w; ++i) {
+                eroded[at(i, j)] = core[at(i, j)] && i > 0 && i + 1 < w && j > 0 && j + 1 < h &&
+                                   core[at(i - 1, j)] && core[at(i + 1, j)] && core[at(i, j - 1)] &&
+                                   core[at(i, j + 1)];
+            }
+        }
+        core = std::move(eroded);
+    }
+    for (std::int64_t j = 0; j < h; ++j) {
+        for (std::int64_t i = 0; i < w; ++i) {
+            const int x = box.Left + static_cast<int>(i);
+            const int y = box.Top + static_cast<int>(j);
+            if (core[at(i, j)]) {
+                if (!brush_.Hollow) Plot(x, y, brush_.Colour);
+            } else if (inside[at(i, j)]) {
+                Plot(x, y, pen_.Colour);
+            }
+        }
+    }
+    Changed();
+}
+
+void RasterCanvas::FillRect(const Rect& rect, const Brush& brush) {
+    if (!brush.Hollow) FillBox(rect, brush.Colour);
+    Changed();
+}
+
+void RasterCanvas::SetPixel(int x, int y, Color colour) {
+    Plot(x, y, colour);
+    Changed();
+}
+
+Color RasterCanvas::GetPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return Black;
+    return FromRgb(reinterpret_cast<const QRgb*>(image_.constScanLine(y))[x]);
+}
+
+void RasterCanvas::TextOut(int x, int y, std::string_view text) {
+    const QString line = ToQString(text);
+    const QFont font = StockFont(font_);
+    const QFontMetrics metrics(font, &image_);
+    QPainter painter(&image_);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setClipRect(ToQRect(DrawArea()));
+    if (backgroundMode_ == BackgroundMode::Opaque) {
+        painter.fillRect(QRect(x, y, metrics.horizontalAdvance(line), metrics.height()),
+                         QColor(ToRgb(backgroundColour_)));
+    }
+    painter.setFont(font);
+    painter.setPen(QColor(ToRgb(textColour_)));
+    painter.drawText(x, y + metrics.ascent(), line);
+    painter.end();
+    Changed();
+}
+
+int RasterCanvas::TextWidth(std::string_view text) const {
+    return QFontMetrics(StockFont(font_), &image_).horizontalAdvance(ToQString(text));
+}
+
+int RasterCanvas::TextHeight() const { return QFontMetrics(StockFont(font_), &image_).height(); }
+
+void RasterCanvas::SetClip(const Rect& rect) {
+    if (rect.Width() <= 0 || rect.Height() <= 0) {
+        ClearClip();
+        return;
+    }
+    clip_ = rect;
+    clipped_ = true;
+}
+
+void RasterCanvas::ClearClip() { clipped_ = false; }
+
+void RasterCanvas::CopyFrom(const Canvas& source, const Rect& from, int x, int y) {
+    // Both hosts draw only on raster canvases; anything else is a fault of the program.
+    const auto& raster = dynamic_cast<const RasterCanvas&>(source);
+    if (from.Width() <= 0 || from.Height() <= 0) return;
+    // A copy first, so that a canvas may copy onto itself; pixels from outside the source read black.
+    const QImage piece = raster.image_.copy(ToQRect(from));
+    const Rect area = Intersect(Rect::FromSize(x, y, from.Width(), from.Height()), DrawArea());
+    for (int row = area.Top; row < area.Bottom; ++row) {
+        const QRgb* in = reinterpret_cast<const QRgb*>(piece.constScanLine(row - y));
+        QRgb* out = reinterpret_cast<QRgb*>(image_.scanLine(row));
+        // Pixels from outside the source come as 0; the alpha byte of an RGB32 image must stay 0xff.
+        std::transform(in + (area.Left - x), in + (area.Right - x), out + area.Left,
+                       [](QRgb rgb) { return rgb | 0xff000000u; });
+    }
+    Changed();
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include <QFont>
+#include <QImage>
+
+#include "platform/Canvas.h"
+
+namespace platform::qt {
+
+// The one canvas of both hosts: a true-colour image drawn without antialiasing, with the Windows
+// rules for end points and edges, so that pixels read back are exactly what the program drew.
+class RasterCanvas final : public Canvas {
+public:
+    RasterCanvas(int width, int height);
+
+    // Paints the whole image, ignoring the clip (used before a window's Paint).
+    void Fill(Color colour);
+    const QImage& Image() const { return image_; }
+    // Called after every drawing call, so that a widget can schedule its update.
+    void SetChangeListener(std::function<void()> listener);
+
+    int Width() const override;
+    int Height() const override;
+
+    Pen SelectPen(const Pen& pen) override;
+    Brush SelectBrush(const Brush& brush) override;
+    Font SelectFont(Font font) override;
+    Color SetTextColor(Color colour) override;
+    Color SetBackgroundColor(Color colour) override;
+    BackgroundMode SetBackgroundMode(BackgroundMode mode) override;
+
+    void MoveTo(int x, int y) override;
+    void LineTo(int x, int y) override;
+    void Rectangle(int left, int top, int right, int bottom) override;
+    void Ellipse(int left, int top, int right, int bottom) override;
+    void FillRect(const Rect& rect, const Brush& brush) override;
+    void SetPixel(int x, int y, Color colour) override;
+    Color GetPixel(int x, int y) const override;
+
+    void TextOut(int x, int y, std::string_view text) override;
+    int TextWidth(std::string_view text) const override;
+    int TextHeight() const override;
+
+    void SetClip(const Rect& rect) override;
+    void ClearClip() override;
+
+    void CopyFrom(const Canvas& source, const Rect& from, int x, int y) override;
+
+private:
+    // The pixels drawing may touch: the image, cut down to the clip rectangle when one is set.
+    Rect DrawArea() const;
+    void Plot(int x, int y, Color colour);
+    void FillBox(const Rect& box, Color colour);
+    // Draws with the pen from `from` to `to`, leaving out `to`; `step` is the position in the dash
+    // pattern at `from`, the position at `to` is returned so that a polyline keeps its pattern.
+    int DrawLine(Point from, Point to, int step);
+    void PenDot(int x, int y);
+    void Changed();
+
+    QImage image_;
+    std::function<void()> listener_;
+    Pen pen_;
+    Brush brush_ = WhiteBrush;
+    Font font_ = Font::System;
+    Color textColour_ = Black;
+    Color backgroundColour_ = White;
+    BackgroundMode backgroundMode_ = BackgroundMode::Opaque;
+    Point current_;
+    Rect clip_;
+    bool clipped_ = false;
+};
+
+// The stock fonts as Qt fonts, drawn without antialiasing.
+QFont StockFont(Font font);
+
+}  // namespace platform::qt

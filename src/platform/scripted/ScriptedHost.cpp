@@ -1,0 +1,263 @@
+#include "platform/scripted/ScriptedHost.h"
+
+#include <QGuiApplication>
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/MessageBox.h"
+#include "platform/qt/RasterCanvas.h"
+
+namespace platform::scripted {
+
+namespace {
+
+// Text drawing needs a Qt GUI application; the tests never show anything, so no screen is used.
+void EnsureGuiApplication() {
+    if (QGuiApplication::instance() != nullptr) return;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "orve-tests";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication app(argc, argv);
+}
+
+}  // namespace
+
+// A window as the scripted host keeps it: a canvas and a few flags.
+class ScriptedPeer final : public WindowPeer {
+public:
+    ScriptedPeer(ScriptedHost& host, Window& window)
+        : host_(host), window_(window), canvas_(window.Attr.Client.Width(), window.Attr.Client.Height()) {
+        canvas_.Fill(window.Attr.Background);
+    }
+    ~ScriptedPeer() override { host_.Forget(window_); }
+
+    Canvas& GetCanvas() override { return canvas_; }
+    void Invalidate() override { host_.RequestPaint(window_); }
+    void Show() override {
+        const bool wasShown = visible_ && !minimized_;
+        visible_ = true;
+        minimized_ = false;
+        if (!wasShown) host_.RequestPaint(window_);
+    }
+    void Minimize() override { minimized_ = true; }
+    bool IsMinimized() const override { return minimized_; }
+    bool IsVisible() const override { return visible_ && !gone_; }
+    void TitleChanged() override {}
+    void MenuChanged() override {}
+    void SystemCloseChanged() override {}
+    void ButtonsChanged() override {}
+    void SetCapture(bool captured) override { captured_ = captured; }
+    void SetTimer(int id, int periodMs) override { host_.SetTimer(window_, id, periodMs); }
+    void KillTimer(int id) override { host_.KillTimer(window_, id); }
+    void Destroyed() override {
+        gone_ = true;
+        visible_ = false;
+        host_.Forget(window_);
+    }
+
+    void Fill() { canvas_.Fill(window_.Attr.Background); }
+    bool Gone() const { return gone_; }
+
+private:
+    ScriptedHost& host_;
+    Window& window_;
+    qt::RasterCanvas canvas_;
+    bool visible_ = false;
+    bool minimized_ = false;
+    bool captured_ = false;
+    bool gone_ = false;
+};
+
+void DialogDriver::Select(int id, int index) {
+    dialog_.ListSelect(id, index);
+    dialog_.OnNotify(id, Notification::SelectionChange);
+}
+
+void DialogDriver::DoubleClick(int id) { dialog_.OnNotify(id, Notification::DoubleClick); }
+
+void DialogDriver::Press(int id) {
+    if (dialog_.Ended()) throw ScriptError("dialog \"" + dialog_.Template().Name + "\" has already closed");
+    dialog_.OnCommand(id);
+}
+
+ScriptedHost::ScriptedHost() {
+    EnsureGuiApplication();
+    SetCurrentHost(this);
+}
+
+ScriptedHost::~ScriptedHost() {
+    doomed_.clear();
+    SetCurrentHost(nullptr);
+}
+
+void ScriptedHost::AnswerMessage(const std::string& caption, int answer) { answers_[caption].push_back(answer); }
+
+void ScriptedHost::ScriptDialog(const std::string& resourceName, DialogScript script) {
+    scripts_[resourceName].push_back(std::move(script));
+}
+
+bool ScriptedHost::AllScriptsUsed() const { return UnusedScripts().empty(); }
+
+std::string ScriptedHost::UnusedScripts() const {
+    std::string unused;
+    for (const auto& [caption, queue] : answers_) {
+        if (!queue.empty()) unused += "message \"" + caption + "\" x" + std::to_string(queue.size()) + "; ";
+    }
+    for (const auto& [name, queue] : scripts_) {
+        if (!queue.empty()) unused += "dialog \"" + name + "\" x" + std::to_string(queue.size()) + "; ";
+    }
+    return unused;
+}
+
+int ScriptedHost::ShowMessageBox(const std::string& text, const std::string& caption, unsigned style) {
+    auto it = answers_.find(caption);
+    if (it == answers_.end() || it->second.empty()) {
+        throw ScriptError("unexpected message box \"" + caption + "\": " + text);
+    }
+    const int answer = it->second.front();
+    it->second.pop_front();
+    messages_.push_back(ShownMessage{text, caption, style, answer});
+    return answer;
+}
+
+int ScriptedHost::RunDialog(Dialog& dialog) {
+    const std::string& name = dialog.Template().Name;
+    auto it = scripts_.find(name);
+    if (it == scripts_.end() || it->second.empty()) throw ScriptError("unexpected dialog \"" + name + "\"");
+    DialogScript script = std::move(it->second.front());
+    it->second.pop_front();
+    dialogsRun_.push_back(name);
+    DialogDriver driver(dialog);
+    script(driver);
+    if (!dialog.Ended()) throw ScriptError("the script left dialog \"" + name + "\" open");
+    return dialog.EndCode();
+}
+
+CursorKind ScriptedHost::SetCursor(CursorKind cursor) {
+    const CursorKind before = cursor_;
+    cursor_ = cursor;
+    return before;
+}
+
+int ScriptedHost::SystemPaletteEntries(int count) const { return std::min(count, paletteEntries_); }
+
+std::unique_ptr<Canvas> ScriptedHost::CreateMemoryCanvas(int width, int height) {
+    return std::make_unique<qt::RasterCanvas>(width, height);
+}
+
+std::unique_ptr<WindowPeer> ScriptedHost::CreatePeer(Window& window) {
+    return std::make_unique<ScriptedPeer>(*this, window);
+}
+
+void ScriptedHost::DeleteLater(std::unique_ptr<Window> window) { doomed_.push_back(std::move(window)); }
+
+void ScriptedHost::EndMessageLoop(int code) {
+    loopEnded_ = true;
+    loopCode_ = code;
+}
+
+void ScriptedHost::ExitProgram(int code) { throw ProgramExit{code}; }
+
+int ScriptedHost::Run() {
+    ProcessPending();
+    return loopCode_;
+}
+
+void ScriptedHost::SetTimer(Window& owner, int id, int periodMs) {
+    KillTimer(owner, id);
+    const int period = std::max(periodMs, 1);  // a zero period still waits for the next tick
+    timers_.push_back(Timer{&owner, id, period, clock_.ElapsedMs() + period, timerOrder_++});
+}
+
+void ScriptedHost::KillTimer(Window& owner, int id) {
+    std::erase_if(timers_, [&](const Timer& t) { return t.Owner == &owner && t.Id == id; });
+}
+
+void ScriptedHost::Forget(Window& window) {
+    std::erase_if(timers_, [&](const Timer& t) { return t.Owner == &window; });
+    std::erase(paintQueue_, &window);
+}
+
+void ScriptedHost::Advance(std::int64_t ms) {
+    const std::int64_t target = clock_.ElapsedMs() + ms;
+    for (;;) {
+        auto due = std::min_element(timers_.begin(), timers_.end(), [](const Timer& a, const Timer& b) {
+            return a.DueMs != b.DueMs ? a.DueMs < b.DueMs : a.Order < b.Order;
+        });
+        if (due == timers_.end() || due->DueMs > target) break;
+        clock_.AdvanceMs(due->DueMs - clock_.ElapsedMs());
+        Window* owner = due->Owner;
+        const int id = due->Id;
+        due->DueMs += due->PeriodMs;
+        owner->OnTimer(id);
+        ProcessPending();
+    }
+    clock_.AdvanceMs(target - clock_.ElapsedMs());
+}
+
+void ScriptedHost::RequestPaint(Window& window) {
+    if (std::find(paintQueue_.begin(), paintQueue_.end(), &window) == paintQueue_.end()) {
+        paintQueue_.push_back(&window);
+    }
+}
+
+void ScriptedHost::PaintNow(Window& window) {
+    auto* peer = static_cast<ScriptedPeer*>(window.Peer());
+    if (peer == nullptr || peer->Gone()) return;
+    peer->Fill();
+    ++paintCounts_[&window];
+    window.Paint(peer->GetCanvas());
+}
+
+void ScriptedHost::ProcessPending() {
+    while (!paintQueue_.empty()) {
+        Window* next = paintQueue_.front();
+        paintQueue_.erase(paintQueue_.begin());
+        if (next->IsVisible() && !next->IsMinimized()) PaintNow(*next);
+    }
+    doomed_.clear();
+}
+
+void ScriptedHost::Expose(Window& window) {
+    RequestPaint(window);
+    ProcessPending();
+}
+
+void ScriptedHost::Command(Window& window, int command) {
+    const Menu* menu = window.GetMenu();
+    if (menu == nullptr || !menu->IsCommandAvailable(command)) {
+        throw ScriptError("menu command " + std::to_string(command) + " of \"" + window.Title() +
+                          "\" cannot be chosen");
+    }
+    window.OnCommand(command);
+    ProcessPending();
+}
+
+void ScriptedHost::Click(Window& window, int buttonId) {
+    if (!window.Button(buttonId).Enabled) throw ScriptError("button " + std::to_string(buttonId) + " is grayed");
+    window.OnButton(buttonId);
+    ProcessPending();
+}
+
+void ScriptedHost::Mouse(Window& window, MouseAction action, MouseButton button, Point at) {
+    switch (action) {
+        case MouseAction::Down: window.OnButtonDown(button, at); break;
+        case MouseAction::Up: window.OnButtonUp(button, at); break;
+        case MouseAction::DoubleClick: window.OnDoubleClick(button, at); break;
+        case MouseAction::Move: window.OnMouseMove(at); break;
+    }
+    ProcessPending();
+}
+
+void ScriptedHost::Restore(Window& window) {
+    window.Show();
+    ProcessPending();
+}
+
+int ScriptedHost::PaintCount(const Window& window) const {
+    auto it = paintCounts_.find(&window);
+    return it == paintCounts_.end() ? 0 : it->second;
+}
+
+}  // namespace platform::scripted

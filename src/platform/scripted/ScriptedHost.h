@@ -1,0 +1,147 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/Dialog.h"
+#include "platform/Host.h"
+#include "platform/Window.h"
+#include "platform/scripted/VirtualClock.h"
+
+namespace platform::scripted {
+
+// A message box or dialog the test did not expect, or a script that left a dialog open.
+class ScriptError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Thrown where the program would end at once; the test catches it and reads the code.
+struct ProgramExit {
+    int Code = 0;
+};
+
+struct ShownMessage {
+    std::string Text;
+    std::string Caption;
+    unsigned Style = 0;
+    int Answer = 0;
+};
+
+// What a dialog script does with a running dialog: type, tick, select and press, as a user would.
+class DialogDriver {
+public:
+    explicit DialogDriver(Dialog& dialog) : dialog_(dialog) {}
+
+    void Type(int id, const std::string& text) { dialog_.Type(id, text); }
+    void Check(int id, bool checked) { dialog_.SetCheck(id, checked); }
+    void Select(int id, int index);
+    void DoubleClick(int id);
+    // Presses a button: the dialog handles it as it would a click.
+    void Press(int id);
+    // Escape or the close box.
+    void Escape() { Press(2); }
+
+    std::string Text(int id) const { return dialog_.Control(id).Text; }
+    Dialog& Target() { return dialog_; }
+
+private:
+    Dialog& dialog_;
+};
+
+// The test host: the program's windows exist but are shown nowhere. Message boxes are answered
+// by caption and dialogs by resource name, from what the test queued; a virtual clock drives the
+// timers and the time of day; window canvases are real rasters.
+class ScriptedHost final : public Host {
+public:
+    using DialogScript = std::function<void(DialogDriver&)>;
+
+    ScriptedHost();   // becomes the current host
+    ~ScriptedHost() override;
+
+    // Queues the answer to the next message box with this caption.
+    void AnswerMessage(const std::string& caption, int answer);
+    // Queues the script for the next run of this dialog.
+    void ScriptDialog(const std::string& resourceName, DialogScript script);
+    // Everything queued was used up (call at the end of a scenario).
+    bool AllScriptsUsed() const;
+    std::string UnusedScripts() const;
+
+    const std::vector<ShownMessage>& Messages() const { return messages_; }
+    const std::vector<std::string>& DialogsRun() const { return dialogsRun_; }
+    int BeepCount() const { return beeps_; }
+    CursorKind Cursor() const { return cursor_; }
+    void SetPaletteEntries(int entries) { paletteEntries_ = entries; }
+
+    VirtualClock& Time() { return clock_; }
+    // Moves the clock on, firing every timer that falls due on the way, in time order.
+    void Advance(std::int64_t ms);
+    // Handles what the window system would after a message: repaints asked for, windows to drop.
+    void ProcessPending();
+    // The window system asks the window to repaint, as after uncovering or restoring it.
+    void Expose(Window& window);
+
+    // A user's actions; each is followed by ProcessPending. Choosing a grayed menu entry or
+    // clicking a grayed button is a script error, as the user could not do it.
+    void Command(Window& window, int command);
+    void Click(Window& window, int buttonId);
+    enum class MouseAction { Down, Up, DoubleClick, Move };
+    void Mouse(Window& window, MouseAction action, MouseButton button, Point at);
+    void Restore(Window& window);
+
+    bool LoopEnded() const { return loopEnded_; }
+    int LoopCode() const { return loopCode_; }
+    int PaintCount(const Window& window) const;
+
+    // Host
+    std::unique_ptr<WindowPeer> CreatePeer(Window& window) override;
+    int RunDialog(Dialog& dialog) override;
+    int ShowMessageBox(const std::string& text, const std::string& caption, unsigned style) override;
+    void Beep() override { ++beeps_; }
+    CursorKind SetCursor(CursorKind cursor) override;
+    int SystemPaletteEntries(int count) const override;
+    const foundation::Clock& Clock() const override { return clock_; }
+    std::unique_ptr<Canvas> CreateMemoryCanvas(int width, int height) override;
+    void DeleteLater(std::unique_ptr<Window> window) override;
+    void EndMessageLoop(int code) override;
+    [[noreturn]] void ExitProgram(int code) override;
+    int Run() override;
+
+private:
+    friend class ScriptedPeer;
+    struct Timer {
+        Window* Owner;
+        int Id;
+        int PeriodMs;
+        std::int64_t DueMs;
+        std::uint64_t Order;
+    };
+    void SetTimer(Window& owner, int id, int periodMs);
+    void KillTimer(Window& owner, int id);
+    void Forget(Window& window);
+    void RequestPaint(Window& window);
+    void PaintNow(Window& window);
+
+    VirtualClock clock_;
+    std::map<std::string, std::deque<int>> answers_;
+    std::map<std::string, std::deque<DialogScript>> scripts_;
+    std::vector<ShownMessage> messages_;
+    std::vector<std::string> dialogsRun_;
+    std::vector<Timer> timers_;
+    std::uint64_t timerOrder_ = 0;
+    std::vector<Window*> paintQueue_;
+    std::map<const Window*, int> paintCounts_;
+    std::vector<std::unique_ptr<Window>> doomed_;
+    CursorKind cursor_ = CursorKind::Arrow;
+    int paletteEntries_ = 20;
+    int beeps_ = 0;
+    bool loopEnded_ = false;
+    int loopCode_ = 0;
+};
+
+}  // namespace platform::scripted

@@ -1,0 +1,82 @@
+#include <algorithm>
+
+#include "platform/Resources.h"
+
+namespace platform {
+
+namespace {
+
+ControlTemplate Label(std::string text, int x, int y, int w, int h = 20, unsigned style = StyleNone) {
+    return ControlTemplate{ControlKind::Static, -1, std::move(text), Rect::FromSize(x, y, w, h), style};
+}
+
+ControlTemplate Text(int id, int x, int y, int w, int h = 20, unsigned style = StyleNone) {
+    return ControlTemplate{ControlKind::Static, id, "", Rect::FromSize(x, y, w, h), style};
+}
+
+ControlTemplate Edit(int id, int x, int y, int w, unsigned style = StyleNone) {
+    return ControlTemplate{ControlKind::Edit, id, "", Rect::FromSize(x, y, w, 24), style};
+}
+
+ControlTemplate Button(int id, std::string text, int x, int y, int w = 90, bool isDefault = false) {
+    return ControlTemplate{isDefault ? ControlKind::DefaultButton : ControlKind::PushButton, id, std::move(text),
+                           Rect::FromSize(x, y, w, 28), StyleNone};
+}
+
+ControlTemplate Icon(std::string name, int x, int y) {
+    return ControlTemplate{ControlKind::Icon, -1, std::move(name), Rect::FromSize(x, y, 32, 32), StyleNone};
+}
+
+DialogTemplate Login() {
+    DialogTemplate d{"LOGIN", "Student Accounting", 440, 250, {}};
+    d.Controls.push_back(Label("Enter Student Name(s)  (firstname...lastname)", 16, 12, 408));
+    for (int i = 0; i < 4; ++i) {
+        const int y = 44 + 32 * i;
+        d.Controls.push_back(Label("Student # " + std::to_string(i + 1) + ":", 16, y + 2, 170));
+        d.Controls.push_back(Edit(1011 + i, 190, y, 234));
+    }
+    d.Controls.push_back(Label("Laboratory Table Number:", 16, 174, 170));
+    d.Controls.push_back(Edit(1015, 190, 172, 70));
+    d.Controls.push_back(Button(1, "&OK", 175, 210, 90, true));
+    return d;
+}
+
+DialogTemplate PasswordDialog(std::string name, std::string caption, std::string label) {
+    DialogTemplate d{std::move(name), std::move(caption), 320, 110, {}};
+    d.Controls.push_back(Label(std::move(label), 16, 22, 120));
+    d.Controls.push_back(Edit(101, 140, 20, 164, platform::Password));
+    d.Controls.push_back(Button(1, "&Ok", 50, 66, 90, true));
+    d.Controls.push_back(Button(2, "&Cancel", 180, 66));
+    return d;
+}
+
+DialogTemplate About() {
+    DialogTemplate d{"HELP_ABOUT", "About This Exercise", 300, 190, {}};
+    d.Controls.push_back(Icon("ICON_1", 134, 12));
+    d.Controls.push_back(Label("Quellwort", 0, 54, 300, 20, AlignCenter));
+    d.Controls.push_back(Label("Spectral Classification Exercise", 0, 78, 300, 20, AlignCenter));
+    d.Controls.push_back(Text(101, 0, 102, 300, 20, AlignCenter));
+    d.Controls.push_back(Button(1, "&OK", 105, 144, 90, true));
+    return d;
+}
+
+}  // namespace
+
+const std::vector<DialogTemplate>& AllDialogResources() {
+    static const std::vector<DialogTemplate> dialogs = {
+        Login(),
+        PasswordDialog("PW_Dialog", "Password Required!", "Enter Password:"),
+        PasswordDialog("PWConf_Dialog", "Confirm Password Change", "New Password:"),
+        About(),
+    };
+    return dialogs;
+}
+
+const DialogTemplate& DialogResource(std::string_view name) {
+    const auto& dialogs = AllDialogResources();
+    auto it = std::find_if(dialogs.begin(), dialogs.end(), [name](const DialogTemplate& d) { return d.Name == name; });
+    if (it == dialogs.end()) throw ResourceError("no dialog resource \"" + std::string(name) + "\"");
+    return *it;
+}
+
+}  // namespace platform

@@ -1,0 +1,78 @@
+#include <algorithm>
+
+#include "platform/Resources.h"
+#include "resources/CommandIds.h"
+
+namespace platform {
+
+namespace {
+
+using namespace resources;
+
+MenuItem Item(std::string text, int command, bool grayed = false, bool checked = false) {
+    MenuItem m;
+    m.Text = std::move(text);
+    m.Command = command;
+    m.Grayed = grayed;
+    m.Checked = checked;
+    return m;
+}
+
+MenuItem Popup(std::string text, std::vector<MenuItem> children, bool grayed = false) {
+    MenuItem m;
+    m.Text = std::move(text);
+    m.Children = std::move(children);
+    m.Grayed = grayed;
+    return m;
+}
+
+MenuItem Separator() {
+    MenuItem m;
+    m.Separator = true;
+    return m;
+}
+
+MenuItem TelescopeMenu() {
+    return Popup("&Telescope",
+                 {Popup("&Request Time", {Item("Request 1.0 Meter Telescope", CmRequest10),
+                                          Item("Request 4.0 Meter Telescope", CmRequest40)}),
+                  Separator(), Item("Access 0.4 Meter", CmAccess04, false, true),
+                  Item("Access 1.0 Meter", CmAccess10), Item("Access 4.0 Meter", CmAccess40)},
+                 true);
+}
+
+MenuItem HelpMenu() {
+    MenuItem help = Popup("&Help", {Item("On &Help", CmOnHelp), Separator(), Item("&Topics...", CmHelpTopics),
+                                    Separator(), Item("&User", CmUserHelp), Separator(),
+                                    Item("&About this Exercise", CmAbout)});
+    help.RightJustify = true;
+    return help;
+}
+
+// The exercise menu and the generic one differ only in their "&Run" entry.
+MenuTemplate MainMenu(std::string name, MenuItem run) {
+    return MenuTemplate{std::move(name),
+                        {Item("&Log In...", CmLogIn), std::move(run), Item("&Field...", CmField, true),
+                         TelescopeMenu(), Item("&Quit", CmQuit), HelpMenu()}};
+}
+
+}  // namespace
+
+const std::vector<MenuTemplate>& AllMenuResources() {
+    static const std::vector<MenuTemplate> menus = {
+        MainMenu("MAIN_MENU",
+                 Popup("&Run", {Item("&Take Spectra", CmTakeSpectra), Item("&Classify Spectra", CmClassifySpectra)},
+                       true)),
+        MainMenu("DEFLT_MENU", Item("&Run", CmRun, true)),
+    };
+    return menus;
+}
+
+const MenuTemplate& MenuResource(std::string_view name) {
+    const auto& menus = AllMenuResources();
+    auto it = std::find_if(menus.begin(), menus.end(), [name](const MenuTemplate& m) { return m.Name == name; });
+    if (it == menus.end()) throw ResourceError("no menu resource \"" + std::string(name) + "\"");
+    return *it;
+}
+
+}  // namespace platform

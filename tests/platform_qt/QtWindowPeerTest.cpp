@@ -1,0 +1,176 @@
+#include "platform/qt/QtWindowPeer.h"
+
+#include <string>
+#include <vector>
+
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "platform/Window.h"
+#include "resources/CommandIds.h"
+
+namespace {
+
+using platform::Point;
+using platform::Rect;
+using platform::qt::QtWindowPeer;
+
+constexpr int GoButton = 7;
+
+// A main window as the program's would be: the main menu, a push button, a red square in Paint.
+class ProbeWindow final : public platform::Window {
+public:
+    ProbeWindow() : Window(nullptr, "Probe") {
+        Attr.Client = Rect::FromSize(40, 30, 320, 200);
+        Attr.MenuName = "MAIN_MENU";
+        Attr.IconName = "ICON_1";
+        Attr.Background = platform::LightGray;
+    }
+
+    void SetupWindow() override { AddButton(GoButton, "&Go", Rect::FromSize(200, 150, 90, 28)); }
+    void Paint(platform::Canvas& canvas) override {
+        ++Paints;
+        canvas.FillRect(Rect{0, 0, 10, 10}, platform::Brush{false, platform::Rgb(255, 0, 0)});
+    }
+    void OnCommand(int command) override { Commands.push_back(command); }
+    void OnButton(int id) override { Buttons.push_back(id); }
+    void OnTimer(int id) override { Timers.push_back(id); }
+    void OnButtonDown(platform::MouseButton button, Point at) override {
+        if (button == platform::MouseButton::Left) Presses.push_back(at);
+    }
+
+    int Paints = 0;
+    std::vector<int> Commands;
+    std::vector<int> Buttons;
+    std::vector<int> Timers;
+    std::vector<Point> Presses;
+};
+
+class QtWindowPeerTest : public testing::Test {
+protected:
+    void SetUp() override {
+        window.Create();
+        peer = dynamic_cast<QtWindowPeer*>(window.Peer());
+        ASSERT_NE(peer, nullptr);
+        client = peer->Client();
+        window.Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(client->window()));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return window.Paints > 0; }));
+    }
+
+    QColor ShownAt(int x, int y) { return client->grab().toImage().pixelColor(x, y); }
+
+    ProbeWindow window;
+    QtWindowPeer* peer = nullptr;
+    QWidget* client = nullptr;
+};
+
+TEST_F(QtWindowPeerTest, ClientAreaHasTheWindowsSizeAndPlace) {
+    EXPECT_EQ(client->size(), QSize(320, 200));
+    EXPECT_EQ(client->window()->pos(), QPoint(40, 30));
+    EXPECT_EQ(client->window()->windowTitle(), QString("Probe"));
+    EXPECT_FALSE(client->window()->windowIcon().isNull());
+    EXPECT_TRUE(window.IsVisible());
+}
+
+TEST_F(QtWindowPeerTest, MenuBarShowsTheMenuAndItsChanges) {
+    QMenuBar* bar = peer->MenuBar();
+    ASSERT_NE(bar, nullptr);
+    auto* right = qobject_cast<QMenuBar*>(bar->cornerWidget(Qt::TopRightCorner));
+    ASSERT_NE(right, nullptr) << "the right-justified Help menu";
+    QStringList entries;
+    for (QAction* a : bar->actions()) entries << a->text();
+    for (QAction* a : right->actions()) entries << a->text();
+    EXPECT_EQ(entries, QStringList({"&Log In...", "&Run", "&Field...", "&Telescope", "&Quit", "&Help"}));
+
+    QAction* field = bar->actions()[2];
+    EXPECT_FALSE(field->isEnabled()) << "grayed in the resource";
+    window.GetMenu()->EnableCommand(resources::CmField, true);
+    EXPECT_TRUE(field->isEnabled());
+
+    QMenu* telescope = bar->actions()[3]->menu();
+    ASSERT_NE(telescope, nullptr);
+    QAction* access04 = telescope->actions()[2];
+    EXPECT_EQ(access04->text(), QString("Access 0.4 Meter"));
+    EXPECT_TRUE(access04->isChecked());
+    window.GetMenu()->CheckCommand(resources::CmAccess04, false);
+    EXPECT_FALSE(access04->isChecked());
+}
+
+TEST_F(QtWindowPeerTest, MenuCommandsReachTheWindowByKeyboardAndClick) {
+    // Alt+Q is the mnemonic of "&Quit", an entry of the bar itself.
+    client->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(client->window()));
+    QTest::keyClick(client->window(), Qt::Key_Q, Qt::AltModifier);
+    EXPECT_EQ(window.Commands, std::vector<int>({resources::CmQuit}));
+
+    window.Commands.clear();
+    QMenuBar* bar = peer->MenuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(bar->actions()[0]).center());
+    EXPECT_EQ(window.Commands, std::vector<int>({resources::CmLogIn}));
+}
+
+TEST_F(QtWindowPeerTest, PushButtonClickReachesOnButton) {
+    auto* button = client->findChild<QPushButton*>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->geometry(), QRect(200, 150, 90, 28));
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(window.Buttons, std::vector<int>({GoButton}));
+
+    window.EnableButton(GoButton, false);
+    EXPECT_FALSE(button->isEnabled());
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(window.Buttons.size(), 1u) << "a grayed button does nothing";
+}
+
+TEST_F(QtWindowPeerTest, PaintRunsOnShowAndInvalidateButNotOnAPlainUpdate) {
+    EXPECT_EQ(window.Paints, 1);
+    EXPECT_EQ(ShownAt(5, 5), QColor(255, 0, 0));
+    EXPECT_EQ(ShownAt(50, 50), QColor(192, 192, 192)) << "the background";
+
+    // Drawing outside Paint stays on the screen through ordinary repaints.
+    window.OwnCanvas().SetPixel(60, 60, platform::Black);
+    client->repaint();
+    EXPECT_EQ(ShownAt(60, 60), QColor(0, 0, 0));
+    EXPECT_EQ(window.Paints, 1);
+
+    window.Invalidate();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window.Paints == 2; }));
+    EXPECT_EQ(ShownAt(60, 60), QColor(192, 192, 192)) << "Invalidate fills with the background first";
+
+    window.Minimize();
+    EXPECT_TRUE(window.IsMinimized());
+    window.Show();
+    EXPECT_FALSE(window.IsMinimized());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window.Paints >= 3; })) << "restored from minimised";
+}
+
+TEST_F(QtWindowPeerTest, TimerFiresAgainAndAgain) {
+    window.SetTimer(3, 5);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window.Timers.size() >= 2; }));
+    EXPECT_EQ(window.Timers, std::vector<int>(window.Timers.size(), 3));
+    window.KillTimer(3);
+}
+
+TEST_F(QtWindowPeerTest, MousePressArrivesInClientCoordinates) {
+    QTest::mousePress(client, Qt::LeftButton, {}, QPoint(17, 23));
+    QTest::mouseRelease(client, Qt::LeftButton, {}, QPoint(17, 23));
+    ASSERT_EQ(window.Presses.size(), 1u);
+    EXPECT_EQ(window.Presses[0], (Point{17, 23}));
+}
+
+TEST_F(QtWindowPeerTest, GrayedSystemCloseKeepsTheWindow) {
+    window.GraySystemClose();
+    QWidget* frame = client->window();
+    EXPECT_FALSE(frame->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_TRUE(frame->isVisible()) << "changing the frame keeps it on the screen";
+    frame->close();
+    EXPECT_FALSE(window.Destroyed());
+    EXPECT_TRUE(frame->isVisible());
+}
+
+}  // namespace
