@@ -26,10 +26,7 @@ std::string ElapsedText(const foundation::CalendarDate& start, const foundation:
     return dayPart + LogTime(time);
 }
 
-[[noreturn]] void WriteFailed(const std::string& path) {
-    const int err = errno;
-    platform::IoErrorExit(path, foundation::IoResultFromErrno(err == 0 ? EIO : err));
-}
+[[noreturn]] void WriteFailed(const std::string& path) { platform::IoErrorExit(path, foundation::LastIoResult()); }
 
 }  // namespace
 

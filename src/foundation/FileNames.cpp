@@ -73,6 +73,8 @@ int IoResultFromErrno(int err) {
     }
 }
 
+int LastIoResult() { return IoResultFromErrno(errno == 0 ? EIO : errno); }
+
 int IoResultForPath(int err, std::string_view path) {
     if (err == ENOENT) {
         const fs::path directory = fs::path(path).parent_path();

@@ -24,6 +24,9 @@ std::string ResolveFileName(std::string_view name);
 // ENOENT -> IoFileNotFound, ENOTDIR -> IoPathNotFound, EACCES, EPERM and EISDIR -> IoAccessDenied,
 // others -> the errno value.
 int IoResultFromErrno(int err);
+// The result code of the file call that just failed; an input/output error when the system
+// named no reason.
+int LastIoResult();
 // As IoResultFromErrno, but ENOENT is IoPathNotFound when a directory of `path` is missing.
 int IoResultForPath(int err, std::string_view path);
 

@@ -89,12 +89,12 @@ int ReplaceFileContents(std::string_view name, std::string_view bytes) {
     if (!file) return IoResultForPath(errno, temporary);
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size() &&
                          std::fflush(file.get()) == 0;
-    const int writeError = errno;
+    const int writeError = written ? IoSuccess : LastIoResult();
     file.reset();
     std::error_code ec;
     if (!written) {
         std::filesystem::remove(temporary, ec);
-        return IoResultFromErrno(writeError == 0 ? EIO : writeError);
+        return writeError;
     }
     std::filesystem::rename(temporary, target, ec);
     if (ec) {

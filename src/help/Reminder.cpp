@@ -29,10 +29,7 @@ int ShowReminder(std::string_view fileName, const std::string& caption, unsigned
         AppendCut(message, foundation::CutText(line));
         AppendCut(message, "\r\n");
     }
-    if (reader.Failed()) {
-        const int err = errno;
-        platform::IoErrorExit(reader.Path(), foundation::IoResultFromErrno(err == 0 ? EIO : err));
-    }
+    if (reader.Failed()) platform::IoErrorExit(reader.Path(), foundation::LastIoResult());
     reader.Close();
     AppendCut(message, "\r\n");
     AppendCut(message, ReminderClosingLine);

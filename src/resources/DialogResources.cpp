@@ -60,6 +60,16 @@ DialogTemplate About() {
     return d;
 }
 
+DialogTemplate SpectrumId() {
+    DialogTemplate d{"STARID_DLG", "Spectrum ID", 260, 140, {}};
+    d.Controls.push_back(Label("Enter Number/ID of Star.", 0, 14, 260, 20, AlignCenter));
+    d.Controls.push_back(Label("(1-3 Characters)", 0, 36, 260, 20, AlignCenter));
+    d.Controls.push_back(Edit(101, 95, 62, 70));
+    d.Controls.push_back(Button(1, "&OK", 30, 100, 90, true));
+    d.Controls.push_back(Button(2, "&Cancel", 140, 100));
+    return d;
+}
+
 }  // namespace
 
 const std::vector<DialogTemplate>& AllDialogResources() {
@@ -68,6 +78,7 @@ const std::vector<DialogTemplate>& AllDialogResources() {
         PasswordDialog("PW_Dialog", "Password Required!", "Enter Password:"),
         PasswordDialog("PWConf_Dialog", "Confirm Password Change", "New Password:"),
         About(),
+        SpectrumId(),
     };
     return dialogs;
 }

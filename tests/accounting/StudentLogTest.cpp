@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "../foundation/TemporaryDirectory.h"
+#include "support/TemporaryDirectory.h"
 #include "platform/Host.h"
 #include "platform/MessageBox.h"
 #include "platform/scripted/ScriptedHost.h"
@@ -18,7 +18,7 @@
 namespace accounting {
 namespace {
 
-using foundation::test_support::TemporaryDirectory;
+using test_support::TemporaryDirectory;
 using platform::scripted::ScriptedHost;
 
 constexpr std::int64_t Hour = 3'600'000;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../foundation/TemporaryDirectory.h"
+#include "support/TemporaryDirectory.h"
 #include "platform/Host.h"
 #include "platform/MessageBox.h"
 #include "platform/scripted/ScriptedHost.h"
@@ -48,7 +48,7 @@ protected:
 
     void WriteOptionsFile(const Bytes& bytes) { directory_.Write(OptionsFile, bytes); }
 
-    foundation::test_support::TemporaryDirectory directory_;
+    test_support::TemporaryDirectory directory_;
     platform::scripted::ScriptedHost host_;  // an unexpected message box fails the test
 
 private:

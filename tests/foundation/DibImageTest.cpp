@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "TemporaryDirectory.h"
+#include "support/TemporaryDirectory.h"
 
 namespace foundation {
 namespace {

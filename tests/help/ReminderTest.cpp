@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../foundation/TemporaryDirectory.h"
+#include "support/TemporaryDirectory.h"
 #include "platform/Host.h"
 #include "platform/MessageBox.h"
 #include "platform/scripted/ScriptedHost.h"
@@ -15,7 +15,7 @@
 namespace help {
 namespace {
 
-using foundation::test_support::TemporaryDirectory;
+using test_support::TemporaryDirectory;
 using platform::scripted::ScriptedHost;
 
 const std::string Caption = "** Exercise Finished? **";

@@ -1,5 +1,6 @@
 #include "platform/qt/QtWindowPeer.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,19 @@ public:
     std::vector<int> Buttons;
     std::vector<int> Timers;
     std::vector<Point> Presses;
+};
+
+// A window that says when it is gone.
+class Plain final : public platform::Window {
+public:
+    Plain(Window* parent, unsigned style, Rect client, bool& deleted) : Window(parent, "Plain"), deleted_(deleted) {
+        Attr.Style = style;
+        Attr.Client = client;
+    }
+    ~Plain() override { deleted_ = true; }
+
+private:
+    bool& deleted_;
 };
 
 class QtWindowPeerTest : public testing::Test {
@@ -171,6 +185,37 @@ TEST_F(QtWindowPeerTest, GrayedSystemCloseKeepsTheWindow) {
     frame->close();
     EXPECT_FALSE(window.Destroyed());
     EXPECT_TRUE(frame->isVisible());
+}
+
+TEST_F(QtWindowPeerTest, ChildSitsInTheClientAreaAndPopupOnTop) {
+    bool childGone = false;
+    bool popupGone = false;
+    auto* child = window.AddChild(std::make_unique<Plain>(&window, platform::StyleChild,
+                                                          Rect::FromSize(10, 20, 50, 40), childGone));
+    auto* popup = window.AddChild(std::make_unique<Plain>(&window, platform::StylePopup | platform::StyleCaption |
+                                                                       platform::StyleSysMenu,
+                                                          Rect::FromSize(100, 90, 60, 30), popupGone));
+    QWidget* childClient = QtWindowPeer::ClientOf(child);
+    QWidget* popupClient = QtWindowPeer::ClientOf(popup);
+    ASSERT_NE(childClient, nullptr);
+    ASSERT_NE(popupClient, nullptr);
+    EXPECT_EQ(childClient->parentWidget(), client);
+    EXPECT_EQ(childClient->geometry(), QRect(10, 20, 50, 40));
+    EXPECT_FALSE(child->IsVisible()) << "not shown before Show";
+    child->Show();
+    EXPECT_TRUE(child->IsVisible());
+
+    EXPECT_EQ(popupClient->window()->parentWidget(), client->window()) << "kept on top of its parent";
+    EXPECT_EQ(popupClient->size(), QSize(60, 30));
+    popup->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(popupClient->window()));
+    // Closing the pop-up destroys it; the object goes once the event loop is back.
+    popupClient->window()->close();
+    EXPECT_TRUE(popup->Destroyed());
+    EXPECT_FALSE(popupGone);
+    ASSERT_TRUE(QTest::qWaitFor([&popupGone] { return popupGone; }));
+    EXPECT_EQ(window.Children().size(), 1u);
+    EXPECT_FALSE(childGone);
 }
 
 }  // namespace

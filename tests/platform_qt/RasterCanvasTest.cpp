@@ -1,6 +1,7 @@
 #include "platform/qt/RasterCanvas.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <set>
 #include <sstream>
@@ -94,8 +95,8 @@ TEST(RasterCanvasTest, ShapesCoverExactlyTheirPixels) {
              c.LineTo(10, 0);
          },
          {{0, 0}, {1, 0}, {2, 0}, {6, 0}, {7, 0}, {8, 0}}},
-        {"wide pen line", "a 3-pixel square around every point but the last", line({5, 5}, {8, 5}, Pen{PenStyle::Solid, 3, Black}),
-         Box(4, 4, 9, 7)},
+        {"wide pen line", "a 3-pixel square around every point but the last",
+         line({5, 5}, {8, 5}, Pen{PenStyle::Solid, 3, Black}), Box(4, 4, 9, 7)},
         {"null pen line", "draws nothing", line({1, 1}, {8, 1}, Pen{PenStyle::Null, 1, Black}), {}},
         {"rectangle outline", "pixels left..right-1 x top..bottom-1", hollowRectangle(2, 2, 6, 5),
          Minus(Box(2, 2, 6, 5), Box(3, 3, 5, 4))},
@@ -154,7 +155,10 @@ TEST(RasterCanvasTest, EllipseFitsItsBoxAndIsClosed) {
         << Show(painted);
     int minX = 99, maxX = -1, minY = 99, maxY = -1;
     for (const auto& [x, y] : painted) {
-        minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+        minY = std::min(minY, y);
+        maxY = std::max(maxY, y);
     }
     EXPECT_EQ(minX, 2);
     EXPECT_EQ(maxX, 11);
@@ -252,7 +256,9 @@ TEST(RasterCanvasTest, ClipKeepsDrawingInside) {
 TEST(RasterCanvasTest, CopyFromMovesPixelsBlackOutsideTheSource) {
     RasterCanvas source(4, 4);
     for (int y = 0; y < 4; ++y) {
-        for (int x = 0; x < 4; ++x) source.SetPixel(x, y, Rgb(static_cast<std::uint8_t>(10 * x + 1), static_cast<std::uint8_t>(10 * y + 1), 7));
+        for (int x = 0; x < 4; ++x) {
+            source.SetPixel(x, y, Rgb(static_cast<std::uint8_t>(10 * x + 1), static_cast<std::uint8_t>(10 * y + 1), 7));
+        }
     }
     RasterCanvas target(10, 10);
     target.CopyFrom(source, Rect{1, 1, 3, 3}, 5, 6);

@@ -93,7 +93,8 @@ QWidget* QtDialog::Build(const ControlState& state) {
         case ControlKind::DefaultButton: {
             auto* button = new QPushButton(this);
             button->setDefault(state.Kind() == ControlKind::DefaultButton);
-            connect(button, &QPushButton::clicked, this, [this, id] { Dispatch([this, id] { dialog_.OnCommand(id); }); });
+            connect(button, &QPushButton::clicked, this,
+                    [this, id] { Dispatch([this, id] { dialog_.OnCommand(id); }); });
             return button;
         }
         case ControlKind::CheckBox: return new QCheckBox(this);
@@ -137,6 +138,8 @@ void QtDialog::SetBuddies() {
 }
 
 int QtDialog::Run() {
+    // A dialog ended while it was set up never appears, as on Windows.
+    if (dialog_.Ended()) return dialog_.EndCode();
     Load();
     exec();
     return dialog_.EndCode();

@@ -128,26 +128,33 @@ Qt::WindowFlags QtWindowPeer::FrameFlags() const {
 }
 
 void QtWindowPeer::Invalidate() {
-    needsPaint_ = true;
+    // Paint runs from the event loop, never inside Qt's paint event: a window's Paint may show a
+    // message box, and a modal loop inside a paint event would repaint recursively.
+    if (paintQueued_ || !client_) return;
+    paintQueued_ = true;
+    QTimer::singleShot(0, client_, [this] { PaintNow(); });
+}
+
+void QtWindowPeer::PaintNow() {
+    paintQueued_ = false;
+    if (destroyed_) return;
+    painting_ = true;  // one update when Paint is done, not one per drawing call
+    canvas_.Fill(window_.Attr.Background);
+    window_.Paint(canvas_);
+    painting_ = false;
     if (client_) client_->update();
 }
 
 void QtWindowPeer::PaintClient(QWidget& widget) {
-    if (needsPaint_ && !destroyed_) {
-        needsPaint_ = false;
-        // The widget shows the image right below; no second update for what Paint draws.
-        painting_ = true;
-        canvas_.Fill(window_.Attr.Background);
-        window_.Paint(canvas_);
-        painting_ = false;
-    }
     QPainter painter(&widget);
     painter.drawImage(0, 0, canvas_.Image());
 }
 
 void QtWindowPeer::Mouse(const QMouseEvent& event) {
     if (destroyed_) return;
-    const Point at{static_cast<int>(std::floor(event.position().x())), static_cast<int>(std::floor(event.position().y()))};
+    // The pixel under the pointer, also where a high-density screen gives fractions.
+    const Point at{static_cast<int>(std::floor(event.position().x())),
+                   static_cast<int>(std::floor(event.position().y()))};
     if (event.type() == QEvent::MouseMove) {
         window_.OnMouseMove(at);
         return;

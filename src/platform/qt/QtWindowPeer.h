@@ -61,6 +61,7 @@ private:
     // The widget that is shown and hidden: the frame of a top-level window, the client of a child.
     QWidget* Outer() const;
     void PaintClient(QWidget& widget);
+    void PaintNow();
     void Mouse(const QMouseEvent& event);
     void CloseRequested();
 
@@ -71,7 +72,7 @@ private:
     std::unique_ptr<QtMenuBar> menuBar_;
     std::map<int, QPointer<QPushButton>> buttons_;
     std::map<int, std::unique_ptr<QTimer>> timers_;
-    bool needsPaint_ = true;
+    bool paintQueued_ = false;
     bool painting_ = false;
     bool destroyed_ = false;
 };

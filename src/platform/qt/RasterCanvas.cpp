@@ -163,6 +163,7 @@ void RasterCanvas::Rectangle(int left, int top, int right, int bottom) {
     const Rect box = Normalised(left, top, right, bottom);
     if (box.Width() == 0 || box.Height() == 0) return;
     const bool outlined = pen_.Style != PenStyle::Null;
+    // Without a pen the brush covers the whole box.
     if (!brush_.Hollow) {
         FillBox(outlined ? Rect{box.Left + 1, box.Top + 1, box.Right - 1, box.Bottom - 1} : box, brush_.Colour);
     }

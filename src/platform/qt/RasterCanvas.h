@@ -12,6 +12,10 @@ namespace platform::qt {
 
 // The one canvas of both hosts: a true-colour image drawn without antialiasing, with the Windows
 // rules for end points and edges, so that pixels read back are exactly what the program drew.
+// A new canvas is white. Text needs a Qt GUI application (any platform, offscreen too).
+// One-pixel dashed and dotted pens draw 18 on / 6 off and 3 on / 3 off, their gaps in the
+// background colour when the background is opaque; wider pens are solid squares of their width
+// centred on each point. Ellipses keep their outline inside the box and draw styled pens solid.
 class RasterCanvas final : public Canvas {
 public:
     RasterCanvas(int width, int height);

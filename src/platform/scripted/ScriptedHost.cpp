@@ -194,6 +194,7 @@ void ScriptedHost::Advance(std::int64_t ms) {
         ProcessPending();
     }
     clock_.AdvanceMs(target - clock_.ElapsedMs());
+    ProcessPending();
 }
 
 void ScriptedHost::RequestPaint(Window& window) {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace foundation::test_support {
+namespace test_support {
 
 // A directory of its own for one test, removed with everything in it when the test ends.
 class TemporaryDirectory {
@@ -44,4 +44,4 @@ private:
     std::filesystem::path path_;
 };
 
-}  // namespace foundation::test_support
+}  // namespace test_support

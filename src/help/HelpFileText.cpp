@@ -1,0 +1,27 @@
+#include "help/HelpFileText.h"
+
+#include <cerrno>
+
+#include "foundation/FileNames.h"
+#include "foundation/FixedText.h"
+#include "platform/Host.h"
+
+namespace help {
+
+bool ReadCutLine(foundation::TextReader& reader, std::string& line, std::size_t length) {
+    errno = 0;  // so that a failed read reports its own error and not an older one
+    const bool read = reader.ReadLine(line);
+    if (reader.Failed()) platform::IoErrorExit(reader.Path(), foundation::LastIoResult());
+    line = foundation::CutText(line, length);
+    return read;
+}
+
+std::string LowerCase(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return lower;
+}
+
+}  // namespace help

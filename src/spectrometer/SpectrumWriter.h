@@ -1,0 +1,31 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "foundation/FileNames.h"
+#include "spectrometer/Channel.h"
+#include "spectrometer/SaveTarget.h"
+
+namespace spectrometer {
+
+struct SpectrumFileResult {
+    int Result = foundation::IoSuccess;  // IoSuccess, or the result code of the failing call
+    bool WriteFailed = false;            // the file could be created but not written
+};
+
+// Writes a spectrum file: the header line when `name` is not empty (its magnitude with 3 decimals
+// unless it is NoMagnitude), then one line per intensity: the wavelength with 2 decimals, from
+// `firstWavelength` by `step`, and the intensity with 6 decimals. The file is replaced as a whole,
+// so a failure leaves any earlier contents in place. Shows nothing: the caller reports failures.
+SpectrumFileResult WriteSpectrumFile(std::string_view path, std::string_view name, long double magnitude,
+                                     long double firstWavelength, long double step,
+                                     std::span<const long double> intensities);
+
+// Saves the first `count` channels of a reading, their counts normalised to the largest count of
+// all channels (all 0.0 when nothing was counted), from the options' WavelengthStart by
+// `dispersion`. Returns the result code of creating the file; a failed write ends the program.
+int WriteSpectrum(std::string_view name, long double magnitude, const ChannelArray& channels, std::string_view path,
+                  long double dispersion, int count, const SaveTarget& target);
+
+}  // namespace spectrometer

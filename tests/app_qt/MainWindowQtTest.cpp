@@ -1,0 +1,111 @@
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/SpectraApplication.h"
+#include "platform/qt/QtHost.h"
+#include "support/TemporaryDirectory.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+QWidget* MainFrame() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && w->windowTitle() == "ORVE Exercise - Stellar Spectra") return w;
+    }
+    return nullptr;
+}
+
+// Acts on whatever modal window is up, as a user at the keyboard would, until the script is done.
+class ModalDriver {
+public:
+    ModalDriver() {
+        timer_.setInterval(20);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Step(); });
+        timer_.start();
+    }
+    std::vector<std::string> Seen;
+
+private:
+    void Step() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr) return;
+        const QString title = modal->windowTitle();
+        if (!Seen.empty() && Seen.back() == title.toStdString()) return;  // still handling it
+        Seen.push_back(title.toStdString());
+        // Act after this timer's slot returns: a timer does not fire again while its slot runs, and
+        // the keys may open the next modal window.
+        QTimer::singleShot(0, modal, [modal, title] { Act(modal, title); });
+    }
+
+    static void Act(QWidget* modal, const QString& title) {
+        if (title == "Student Accounting") {
+            auto* name = modal->findChild<QLineEdit*>("1011");
+            auto* table = modal->findChild<QLineEdit*>("1015");
+            ASSERT_NE(name, nullptr);
+            ASSERT_NE(table, nullptr);
+            QTest::keyClicks(name, "John Smith");
+            QTest::keyClicks(table, "123456");  // the field keeps 4 characters
+            QTest::keyClick(name, Qt::Key_Return);
+        } else if (title == "Login Complete") {
+            for (QPushButton* button : modal->findChildren<QPushButton*>()) {
+                if (button->text().remove('&') == "Yes") QTest::mouseClick(button, Qt::LeftButton);
+            }
+        }
+    }
+    QTimer timer_;
+};
+
+TEST(MainWindowOnQt, OpensWithItsMenuAndTakesALoginFromTheKeyboard) {
+    test_support::TemporaryDirectory directory;
+    for (const char* name : {"JSpec.spi", "SpecFils.dat", "ORVELogo.bmp", "SpecLab.bmp"}) {
+        fs::copy_file(fs::path(ORVE_BUNDLED_DATA) / name, directory.Path() / name);
+    }
+    const fs::path previous = fs::current_path();
+    fs::current_path(directory.Path());
+    {
+        platform::qt::QtHost host;
+        app::SpectraApplication application(host);
+        application.Start();
+        QApplication::processEvents();
+
+        QWidget* frame = MainFrame();
+        ASSERT_NE(frame, nullptr);
+        bool clientFound = false;
+        for (QWidget* child : frame->findChildren<QWidget*>()) clientFound |= child->size() == QSize(633, 436);
+        EXPECT_TRUE(clientFound) << "a client area of 633 x 436";
+        EXPECT_FALSE(frame->windowFlags().testFlag(Qt::WindowCloseButtonHint)) << "the exercise ends through Quit";
+
+        QStringList entries;
+        for (QMenuBar* bar : frame->findChildren<QMenuBar*>()) {
+            for (QAction* action : bar->actions()) entries << action->text();
+        }
+        EXPECT_EQ(entries.join("|").toStdString(), "&Log In...|&Run|&Field...|&Telescope|&Quit|&Help");
+
+        ModalDriver driver;
+        QTest::keyClick(frame, Qt::Key_L, Qt::AltModifier);  // the mnemonic of "&Log In..."
+        for (int i = 0; i < 100 && !application.MainWindow()->LoggedIn; ++i) QTest::qWait(20);
+
+        EXPECT_EQ(driver.Seen, (std::vector<std::string>{"Student Accounting", "Login Complete"}));
+        EXPECT_TRUE(application.MainWindow()->LoggedIn);
+        EXPECT_EQ(application.MainWindow()->Login.FileStem(), "JSmith");
+        EXPECT_EQ(application.MainWindow()->Login.TableNumber(), "1234");
+    }
+    std::ifstream log(directory.Path() / "ORVELog.log", std::ios::binary);
+    std::stringstream text;
+    text << log.rdbuf();
+    EXPECT_NE(text.str().find("Name1: John Smith\r\n"), std::string::npos);
+    fs::current_path(previous);
+}
+
+}  // namespace

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/MessageBox.h"
+#include "platform/Window.h"
+#include "platform/scripted/ScriptedHost.h"
+
+namespace {
+
+using namespace platform;
+
+// A window that records what reached it.
+class Probe : public Window {
+public:
+    Probe(Window* parent, std::string title, std::vector<std::string>& log, unsigned style = StylePopup)
+        : Window(parent, std::move(title)), log_(log) {
+        Attr.Style = style;
+        Attr.Client = Rect::FromSize(0, 0, 40, 30);
+        Attr.Background = Rgb(1, 2, 3);
+    }
+    ~Probe() override { log_.push_back(Title() + " deleted"); }
+    void SetupWindow() override { log_.push_back(Title() + " setup"); }
+    void Paint(Canvas& canvas) override {
+        log_.push_back(Title() + " paint");
+        painted = canvas.GetPixel(5, 5);
+    }
+    void OnTimer(int id) override {
+        log_.push_back(Title() + " timer " + std::to_string(id) + " at " +
+                       std::to_string(CurrentHost().Clock().TickMs()));
+    }
+    void OnMessage(int message) override {
+        if (message == MsgChildDestroyed) log_.push_back(Title() + " heard a child go");
+    }
+    void OnDestroy() override { log_.push_back(Title() + " destroy"); }
+
+    Color painted;
+
+private:
+    std::vector<std::string>& log_;
+};
+
+TEST(ScriptedWindows, PaintFollowsShowExposeAndInvalidateOnTheBackground) {
+    scripted::ScriptedHost host;
+    std::vector<std::string> log;
+    Probe w(nullptr, "w", log);
+    w.Create();
+    EXPECT_EQ(log, std::vector<std::string>{"w setup"});
+    w.Show();
+    host.ProcessPending();
+    EXPECT_EQ(host.PaintCount(w), 1);
+    EXPECT_EQ(w.painted, Rgb(1, 2, 3)) << "the background is filled before Paint";
+    w.OwnCanvas().SetPixel(7, 7, White);
+    host.ProcessPending();
+    EXPECT_EQ(host.PaintCount(w), 1) << "drawing outside Paint asks for no repaint";
+    EXPECT_EQ(w.OwnCanvas().GetPixel(7, 7), White);
+    w.Invalidate();
+    w.Invalidate();
+    host.ProcessPending();
+    EXPECT_EQ(host.PaintCount(w), 2) << "two requests before the repaint give one";
+    w.Minimize();
+    host.Expose(w);
+    EXPECT_EQ(host.PaintCount(w), 2) << "a minimised window is not painted";
+    host.Restore(w);
+    EXPECT_EQ(host.PaintCount(w), 3);
+}
+
+TEST(ScriptedWindows, TimersFireInTimeOrderOnTheVirtualClock) {
+    scripted::ScriptedHost host;
+    std::vector<std::string> log;
+    Probe a(nullptr, "a", log);
+    Probe b(nullptr, "b", log);
+    a.Create();
+    b.Create();
+    log.clear();
+    const std::uint32_t start = host.Clock().TickMs();
+    a.SetTimer(1, 30);
+    b.SetTimer(2, 20);
+    host.Advance(60);
+    auto at = [&](const char* who, int id, int ms) {
+        return std::string(who) + " timer " + std::to_string(id) + " at " + std::to_string(start + ms);
+    };
+    EXPECT_EQ(log, (std::vector<std::string>{at("b", 2, 20), at("a", 1, 30), at("b", 2, 40), at("a", 1, 60),
+                                             at("b", 2, 60)}));
+    log.clear();
+    b.KillTimer(2);
+    a.SetTimer(1, 5);  // setting a running timer again starts it afresh
+    host.Advance(10);
+    EXPECT_EQ(log, (std::vector<std::string>{at("a", 1, 65), at("a", 1, 70)}));
+}
+
+TEST(ScriptedWindows, TheVirtualClockGivesTheTimeOfDay) {
+    scripted::ScriptedHost host;
+    host.Time().Set(2026, 12, 31, 23, 59, 59, 50);
+    host.Advance(600);
+    const foundation::ClockReading now = host.Clock().Now();
+    EXPECT_EQ(now.Year, 2027);
+    EXPECT_EQ(now.Month, 1);
+    EXPECT_EQ(now.Day, 1);
+    EXPECT_EQ(now.Hour, 0);
+    EXPECT_EQ(now.Second, 0);
+    EXPECT_EQ(now.Hundredths, 10);
+}
+
+TEST(ScriptedWindows, DestroyingAChildTellsItsParentAndDropsItAfterTheMessage) {
+    scripted::ScriptedHost host;
+    std::vector<std::string> log;
+    Probe parent(nullptr, "parent", log);
+    parent.Create();
+    Probe* child = parent.AddChild(std::make_unique<Probe>(&parent, "child", log, StyleChild));
+    Probe* popup = parent.AddChild(std::make_unique<Probe>(&parent, "popup", log, StylePopup));
+    Probe* grandchild = child->AddChild(std::make_unique<Probe>(child, "grandchild", log, StyleChild));
+    child->SetTimer(1, 10);
+    log.clear();
+
+    child->Destroy();
+    EXPECT_EQ(log, (std::vector<std::string>{"child destroy", "grandchild destroy", "child heard a child go",
+                                             "parent heard a child go"}));
+    EXPECT_TRUE(grandchild->Destroyed());
+    log.clear();
+    host.Advance(50);
+    EXPECT_EQ(log, (std::vector<std::string>{"child deleted", "grandchild deleted"}))
+        << "no timer of a destroyed window fires; it is dropped once the message is done";
+    log.clear();
+    popup->Destroy();
+    EXPECT_EQ(log, std::vector<std::string>{"popup destroy"}) << "a pop-up does not notify its parent";
+    EXPECT_EQ(parent.Children().size(), 0u);
+}
+
+TEST(ScriptedWindows, DestroyingTheMainWindowEndsTheMessageLoop) {
+    scripted::ScriptedHost host;
+    std::vector<std::string> log;
+    Probe main(nullptr, "main", log);
+    main.Create();
+    EXPECT_FALSE(host.LoopEnded());
+    main.Destroy();
+    EXPECT_TRUE(host.LoopEnded());
+    EXPECT_EQ(host.LoopCode(), 0);
+}
+
+TEST(ScriptedWindows, GrayedButtonsAndUnscriptedBoxesAreScriptErrors) {
+    scripted::ScriptedHost host;
+    std::vector<std::string> log;
+    Probe w(nullptr, "w", log);
+    w.Create();
+    w.AddButton(101, "Up", Rect::FromSize(0, 0, 10, 10));
+    w.EnableButton(101, false);
+    EXPECT_THROW(host.Click(w, 101), scripted::ScriptError);
+    try {
+        MessageBox("Some text", "Some Caption", MbOk);
+        FAIL() << "an unscripted box was answered";
+    } catch (const scripted::ScriptError& e) {
+        EXPECT_NE(std::string(e.what()).find("Some Caption"), std::string::npos);
+        EXPECT_NE(std::string(e.what()).find("Some text"), std::string::npos);
+    }
+    Dialog about(&w, "HELP_ABOUT");
+    EXPECT_THROW(about.Execute(), scripted::ScriptError);
+    host.ScriptDialog("HELP_ABOUT", [](scripted::DialogDriver&) {});
+    EXPECT_THROW(about.Execute(), scripted::ScriptError) << "a script that leaves the dialog open";
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+#include "platform/qt/QtDialog.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "platform/Host.h"
+
+namespace {
+
+constexpr int FirstName = 1011;
+constexpr int Table = 1015;
+
+// The login dialog as a Part would use it: it refuses OK until the first name is given.
+class LoginProbe final : public platform::Dialog {
+public:
+    explicit LoginProbe(int endAtSetup = 0) : Dialog(nullptr, "LOGIN"), endAtSetup_(endAtSetup) {}
+
+    void SetupDialog() override {
+        for (int id = FirstName; id < Table; ++id) SetField(id, "", 40);
+        SetField(Table, "7", 4);
+        if (endAtSetup_ != 0) EndDialog(endAtSetup_);
+    }
+    void OnCommand(int id) override {
+        Seen.push_back({id, Control(FirstName).Text, Control(Table).Text});
+        if (id == 1 && Control(FirstName).Text.empty()) {
+            SetField(FirstName, "Name?", 40);
+            return;
+        }
+        Dialog::OnCommand(id);
+    }
+
+    struct Press {
+        int Id;
+        std::string First;
+        std::string Table;
+    };
+    std::vector<Press> Seen;
+
+private:
+    int endAtSetup_;
+};
+
+QLineEdit* Field(int id) {
+    QWidget* dialog = QApplication::activeModalWidget();
+    return dialog != nullptr ? dialog->findChild<QLineEdit*>(QString::number(id)) : nullptr;
+}
+
+// Runs the dialog while `user` types and presses keys; takes it away should the keys not have.
+int RunAs(LoginProbe& dialog, const std::function<void()>& user) {
+    // The user acts only while this run lasts.
+    QObject run;
+    QTimer::singleShot(0, &run, [user] {
+        user();
+        // Hiding ends the modal loop even if the dialog refuses to close.
+        if (QWidget* open = QApplication::activeModalWidget()) open->hide();
+    });
+    return dialog.Execute();
+}
+
+TEST(QtDialogTest, TypedFieldsReachTheDialogWithinTheirLimits) {
+    LoginProbe dialog;
+    const int code = RunAs(dialog, [] {
+        QLineEdit* first = Field(FirstName);
+        QLineEdit* table = Field(Table);
+        ASSERT_NE(first, nullptr);
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->text(), QString("7")) << "the field starts from its control state";
+        QTest::keyClicks(table, "12345");
+        EXPECT_EQ(table->text(), QString("7123")) << "limit 4";
+        QTest::keyClick(table, Qt::Key_Return);
+        // The dialog refused and showed its correction in the field.
+        EXPECT_EQ(first->text(), QString("Name?"));
+        first->selectAll();
+        QTest::keyClicks(first, "Ada Lovelace");
+        QTest::keyClick(first, Qt::Key_Enter);
+    });
+    EXPECT_EQ(code, 1);
+    ASSERT_EQ(dialog.Seen.size(), 2u);
+    EXPECT_EQ(dialog.Seen[0].Id, 1);
+    EXPECT_EQ(dialog.Seen[0].First, "");
+    EXPECT_EQ(dialog.Seen[0].Table, "7123");
+    EXPECT_EQ(dialog.Seen[1].Id, 1);
+    EXPECT_EQ(dialog.Seen[1].First, "Ada Lovelace");
+    EXPECT_EQ(dialog.Field(Table, 4), "7123");
+}
+
+TEST(QtDialogTest, EscapeIsButtonTwo) {
+    LoginProbe dialog;
+    const int code = RunAs(dialog, [] {
+        ASSERT_NE(Field(FirstName), nullptr);
+        QTest::keyClicks(Field(FirstName), "Grace");
+        QTest::keyClick(Field(FirstName), Qt::Key_Escape);
+    });
+    EXPECT_EQ(code, 2);
+    ASSERT_EQ(dialog.Seen.size(), 1u);
+    EXPECT_EQ(dialog.Seen[0].Id, 2);
+    EXPECT_EQ(dialog.Seen[0].First, "Grace") << "the fields are read before the handler runs";
+}
+
+TEST(QtDialogTest, DialogEndedDuringSetupNeverAppears) {
+    LoginProbe dialog(5);
+    bool appeared = false;
+    EXPECT_EQ(RunAs(dialog, [&appeared] { appeared = QApplication::activeModalWidget() != nullptr; }), 5);
+    EXPECT_FALSE(appeared);
+    EXPECT_TRUE(dialog.Seen.empty());
+}
+
+}  // namespace

@@ -1,0 +1,138 @@
+#include "spectrometer/Spectrum.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "foundation/FileNames.h"
+#include "platform/Host.h"
+#include "platform/MessageBox.h"
+#include "platform/scripted/ScriptedHost.h"
+#include "spectrometer/SpectrumTestFiles.h"
+#include "support/TemporaryDirectory.h"
+
+namespace spectrometer {
+namespace {
+
+using test_files::WriteText;
+using test_support::TemporaryDirectory;
+
+struct FileCase {
+    std::string Source;  // why the case is here
+    std::string Contents;
+    std::string Name;
+    long double Magnitude;
+    long double X0;
+    long double X1;
+    std::uint16_t N;
+    std::vector<long double> Values;
+};
+
+TEST(SpectrumTest, ReadsHeaderAndSamples) {
+    const std::vector<FileCase> cases = {
+        {"header with name and magnitude", "'HD 1234' 7.25\r\n3900.00 0.5\r\n3901.00 0.75\r\n3902.00 1.0\r\n",
+         "HD 1234", 7.25L, 3900.0L, 3902.0L, 2, {0.5L, 0.75L, 1.0L}},
+        {"no header: no name, magnitude 99", "3900 0.5\r\n3901 0.25\r\n", "", NoMagnitude, 3900.0L, 3901.0L, 1,
+         {0.5L, 0.25L}},
+        {"leading and repeated spaces, LF line ends", "  4000   2\n  4002    3\n", "", NoMagnitude, 4000.0L,
+         4002.0L, 1, {2.0L, 3.0L}},
+        {"name cut to 15 characters", "'ABCDEFGHIJKLMNOPQRST' 3.5\r\n3900 1\r\n", "ABCDEFGHIJKLMNO", 3.5L, 3900.0L,
+         3900.0L, 0, {1.0L}},
+        {"invalid magnitude reads 0.0", "'Vega' bright\r\n3900 1\r\n3901 2\r\n", "Vega", 0.0L, 3900.0L, 3901.0L,
+         1, {1.0L, 2.0L}},
+        {"missing magnitude reads 0.0", "'Vega'\r\n3900 1\r\n3901 2\r\n", "Vega", 0.0L, 3900.0L, 3901.0L, 1,
+         {1.0L, 2.0L}},
+        {"invalid intensity reads 0.0", "3900 x\r\n3901 2\r\n", "", NoMagnitude, 3900.0L, 3901.0L, 1,
+         {0.0L, 2.0L}},
+        {"only the first and last wavelength count", "3900 1\r\n9999 2\r\n3904 3\r\n", "", NoMagnitude, 3900.0L,
+         3904.0L, 2, {1.0L, 2.0L, 3.0L}},
+        {"last line without a line end", "3900 1\r\n3901 2", "", NoMagnitude, 3900.0L, 3901.0L, 1, {1.0L, 2.0L}},
+        {"trailing empty line counts as a line, wavelength 0.0", "3900 1\r\n3901 2\r\n\r\n", "", NoMagnitude,
+         3900.0L, 0.0L, 2, {1.0L, 2.0L, 0.0L}},
+        {"single data line: a one-point spectrum", "3900 0.5\r\n", "", NoMagnitude, 3900.0L, 3900.0L, 0, {0.5L}},
+        {"header only: loaded, no samples", "'Sky' 12\r\n", "Sky", 12.0L, 0.0L, 0.0L, 0, {0.0L}},
+        {"empty file: loaded, no samples", "", "", NoMagnitude, 0.0L, 0.0L, 0, {0.0L}},
+    };
+    ASSERT_FALSE(cases.empty());
+    TemporaryDirectory dir;
+    for (const FileCase& c : cases) {
+        SCOPED_TRACE(c.Source + ": " + testing::PrintToString(c.Contents));
+        const Spectrum s = LoadSpectrum(WriteText(dir.Path(), "s.dat", c.Contents));
+        EXPECT_TRUE(s.Loaded);
+        EXPECT_EQ(s.IOResult, foundation::IoSuccess);
+        EXPECT_EQ(s.Name, c.Name);
+        EXPECT_EQ(s.Magnitude, c.Magnitude);
+        EXPECT_EQ(s.X0, c.X0);
+        EXPECT_EQ(s.X1, c.X1);
+        EXPECT_EQ(s.N, c.N);
+        EXPECT_EQ(s.Values, c.Values);
+    }
+}
+
+TEST(SpectrumTest, EvaluatesBetweenItsWavelengths) {
+    TemporaryDirectory dir;
+    const Spectrum s = LoadSpectrum(WriteText(dir.Path(), "s.dat", "3900 1\r\n3901 2\r\n3902 5\r\n"));
+    bool ok = false;
+    EXPECT_EQ(s.Value(3901.0L, ok), 2.0L);
+    EXPECT_TRUE(ok);
+    // The parabola through (0, 1), (1, 2), (2, 5) in steps is 1 + t^2.
+    EXPECT_NEAR(static_cast<double>(s.Value(3901.5L, ok)), 3.25, 1e-12);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(s.Value(3902.5L, ok), 0.0L);
+    EXPECT_FALSE(ok);
+}
+
+TEST(SpectrumTest, SingleLineFileIsOnePoint) {
+    TemporaryDirectory dir;
+    const Spectrum s = LoadSpectrum(WriteText(dir.Path(), "s.dat", "'Star' 5\r\n4100 0.75\r\n"));
+    bool ok = false;
+    EXPECT_EQ(s.Value(4100.0L, ok), 0.75L);
+    EXPECT_TRUE(ok) << "the one wavelength is inside the spectrum";
+    EXPECT_EQ(s.Value(4100.5L, ok), 0.0L);
+    EXPECT_FALSE(ok);
+}
+
+TEST(SpectrumTest, UnopenedFileIsNotLoaded) {
+    TemporaryDirectory dir;
+    struct Case {
+        std::string Path;
+        std::int16_t IOResult;
+        std::string Source;
+    };
+    const std::vector<Case> cases = {
+        {"", foundation::IoNoName, "empty path: nothing opened"},
+        {(dir.Path() / "missing.dat").string(), foundation::IoFileNotFound, "no such file"},
+        {(dir.Path() / "nowhere" / "missing.dat").string(), foundation::IoPathNotFound, "no such directory"},
+        {dir.Path().string(), foundation::IoAccessDenied, "a directory"},
+    };
+    ASSERT_FALSE(cases.empty());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Source + ": \"" + c.Path + "\"");
+        const Spectrum s = LoadSpectrum(c.Path);
+        EXPECT_FALSE(s.Loaded);
+        EXPECT_EQ(s.IOResult, c.IOResult);
+        EXPECT_EQ(s.Name, "");
+        EXPECT_EQ(s.Magnitude, NoMagnitude);
+        EXPECT_EQ(s.N, 0);
+    }
+}
+
+TEST(SpectrumTest, ReadFailureEndsTheProgram) {
+    // Reading this file fails at its first byte although opening it succeeds.
+    if (!std::filesystem::exists("/proc/self/mem")) GTEST_SKIP() << "needs /proc/self/mem";
+    platform::scripted::ScriptedHost host;
+    host.AnswerMessage("Run-time Error", platform::IdOk);
+    try {
+        LoadSpectrum("/proc/self/mem");
+        FAIL() << "a failed read must end the program";
+    } catch (const platform::scripted::ProgramExit& exit) {
+        EXPECT_EQ(exit.Code, platform::IoErrorExitCode);
+    }
+    ASSERT_EQ(host.Messages().size(), 1u);
+    EXPECT_NE(host.Messages()[0].Text.find("/proc/self/mem"), std::string::npos) << host.Messages()[0].Text;
+}
+
+}  // namespace
+}  // namespace spectrometer

@@ -1,0 +1,246 @@
+#!/usr/bin/env python3
+"""Builds the observatory's star fields from the KStars copy of the Hipparcos/Tycho catalogue.
+
+Writes the star fields list "SpecFils.dat" and one star file per field into OUTPUT_DIRECTORY. Each
+field is a circle of radius 1.25 degrees on the sky around an open cluster or a rich region. Its stars
+are those of the catalogue down to the field's magnitude limit: 8.0 (the brightest stars, which carry
+full catalogue spectral types) widened in steps of 0.5 to the catalogue's limit until the field holds
+at least 25 stars; a field still short of stars gives way to the next reserve field.
+
+Star lines carry: name, RA (h), Dec (deg), V, B-V, parallax (mas), absolute magnitude (99.00 when no
+distance is known), a dropped 0.0, three dropped 0s, Hidden 0, the spectrum code and the catalogue's
+spectral type text. Spectrum code = luminosity class x 10000 + 100 x temperature type, the type being
+10 x (O B A F G K M = 0..6) + subclass.
+
+The output depends only on the catalogue: fixed decimals, sorted lines, CR LF line ends, no dates.
+A summary table of the fields goes to standard output.
+Usage: make-starfields.py [--catalogue STARS_DAT] OUTPUT_DIRECTORY
+"""
+import argparse
+import math
+import os
+import sys
+
+DEFAULT_CATALOGUE = "/usr/share/kstars/stars.dat"
+
+RADIUS = 1.25           # degrees on the sky
+FIRST_LIMIT = 8.0       # V; the catalogue gives subclasses only to stars brighter than this
+LIMIT_STEP = 0.5
+CATALOGUE_LIMIT = 9.0   # V; the catalogue stops at 8.99
+MIN_STARS = 25
+FIELD_COUNT = 14
+
+# The catalogue gives no parallax errors: the Hipparcos standard error for stars of V <= 9 is about
+# 1 mas, so a parallax of 2 mas or more (2 sigma) gives a distance.
+PARALLAX_SIGMA = 1.0
+R_V = 3.1               # A_V = R_V x E(B-V), used only with a cluster's distance
+
+# (file name, title, RA h, Dec deg, cluster (m-M)_0 and E(B-V) or None, start field). Centres from
+# OpenNGC (the NGC, IC and Messier objects) or SIMBAD (the Melotte clusters and the Orion belt);
+# distance moduli and reddenings are rounded literature values (WEBDA; van Leeuwen 2009 for the
+# Hipparcos clusters). The first FIELD_COUNT fields with enough stars are used, in this order.
+CANDIDATES = [
+    ("PLEIADES.STR", "Pleiades (M45)", 3.790000, 24.11667, (5.60, 0.04), True),
+    ("HYADES.STR", "Hyades", 4.448333, 15.86667, (3.33, 0.00), False),
+    ("PRAESEPE.STR", "Praesepe (M44)", 8.672833, 19.67206, (6.30, 0.01), False),
+    ("COMA.STR", "Coma Star Cluster", 12.375000, 25.85000, (4.67, 0.00), False),
+    ("ALPHAPER.STR", "Alpha Persei Cluster", 3.445000, 48.80000, (6.20, 0.09), False),
+    ("HCHIPER.STR", "h and chi Persei", 2.339250, 57.13068, (11.85, 0.56), False),
+    ("M7.STR", "M7 in Scorpius", 17.897550, -34.79283, (7.20, 0.06), False),
+    ("IC2391.STR", "IC 2391 in Vela", 8.675522, -53.03547, (5.80, 0.01), False),
+    ("NGC2451.STR", "NGC 2451 in Puppis", 7.754169, -37.96744, (6.30, 0.01), False),
+    ("M39.STR", "M39 in Cygnus", 21.530089, 48.43817, (7.46, 0.01), False),
+    ("M6.STR", "M6 in Scorpius", 17.672431, -32.25417, (8.40, 0.14), False),
+    ("ORIBELT.STR", "Orion Belt", 5.603556, -1.20194, None, False),
+    ("NGC6231.STR", "NGC 6231 in Scorpius", 16.903033, -41.82425, (10.50, 0.44), False),
+    ("IC4665.STR", "IC 4665 in Ophiuchus", 17.774217, 5.64872, (7.70, 0.17), False),
+    # reserves
+    ("IC2602.STR", "Southern Pleiades", 10.715964, -64.39419, (5.86, 0.02), False),
+    ("NGC2516.STR", "NGC 2516 in Carina", 7.968628, -60.75347, (8.06, 0.10), False),
+]
+
+CLASS_LETTERS = "OBAFGKM"
+SUPERGIANT, GIANT, DWARF = 1, 3, 5
+
+# Main sequence: temperature type, intrinsic (B-V)_0 and absolute magnitude M_V of class V stars,
+# after Schmidt-Kaler (1982, Landolt-Boernstein VI/2b) as tabulated in Allen's Astrophysical
+# Quantities (Cox 2000, Table 15.7); types between the rows are interpolated.
+MAIN_SEQUENCE = [
+    (5, -0.33, -5.70), (6, -0.33, -5.50), (7, -0.32, -5.20), (8, -0.32, -4.90), (9, -0.31, -4.50),
+    (10, -0.30, -4.00), (11, -0.26, -3.20), (12, -0.24, -2.45), (13, -0.20, -1.60), (15, -0.17, -1.20),
+    (16, -0.15, -0.90), (17, -0.13, -0.60), (18, -0.11, -0.25), (19, -0.07, 0.20),
+    (20, -0.02, 0.65), (21, 0.01, 1.00), (22, 0.05, 1.30), (23, 0.08, 1.50), (25, 0.15, 1.95),
+    (27, 0.20, 2.20), (30, 0.30, 2.70), (32, 0.35, 3.60), (35, 0.44, 3.50), (38, 0.52, 4.00),
+    (40, 0.58, 4.40), (42, 0.63, 4.70), (45, 0.68, 5.10), (48, 0.74, 5.50),
+    (50, 0.81, 5.90), (51, 0.86, 6.15), (52, 0.91, 6.40), (53, 0.96, 6.65), (54, 1.05, 7.00),
+    (55, 1.15, 7.35), (57, 1.33, 8.10), (60, 1.40, 8.80), (61, 1.46, 9.30), (62, 1.49, 9.90),
+    (63, 1.51, 10.40), (64, 1.54, 11.30), (65, 1.64, 12.30),
+]
+
+
+def interpolate(rows, x, xi, yi):
+    """Piecewise linear y(x) through rows (x ascending), held constant beyond the ends."""
+    if x <= rows[0][xi]:
+        return rows[0][yi]
+    for low, high in zip(rows, rows[1:]):
+        if x <= high[xi] and high[xi] > low[xi]:
+            t = (x - low[xi]) / (high[xi] - low[xi])
+            return low[yi] + t * (high[yi] - low[yi])
+    return rows[-1][yi]
+
+
+def main_sequence_mv(temperature_type):
+    return interpolate(MAIN_SEQUENCE, temperature_type, 0, 2)
+
+
+def colour_type(bv):
+    """Temperature type of a dwarf of this intrinsic colour, to the nearest subclass."""
+    return round(interpolate(MAIN_SEQUENCE[4:], bv, 1, 0))  # from O9 on the colours rise strictly
+
+
+def temperature_type(spectral_type, intrinsic_bv):
+    """Type from the catalogue's two letters; a missing subclass or class comes from the colour."""
+    letter = spectral_type[:1]
+    if letter and letter in CLASS_LETTERS:
+        base = 10 * CLASS_LETTERS.index(letter)
+        if spectral_type[1:2].isdigit():
+            return base + int(spectral_type[1])
+        return min(max(colour_type(intrinsic_bv), base), base + 9)
+    return colour_type(intrinsic_bv)  # carbon and S stars, Wolf-Rayet, white dwarfs, no type
+
+
+def luminosity_class(absolute_mag, temperature):
+    """Class from the height above the main sequence. G-M giants lie 4-8 mag above it but fainter
+    than M_V = -2, so the 4-mag criterion for supergiants also asks for M_V < -2."""
+    if absolute_mag is None:
+        return DWARF
+    above = main_sequence_mv(temperature) - absolute_mag
+    if above > 1.5 and absolute_mag < -4.5 or above > 4.0 and absolute_mag < -2.0:
+        return SUPERGIANT
+    if above > 1.5:
+        return GIANT
+    return DWARF
+
+
+def sexagesimal(text):
+    """"HHMMSS.ss" or "DDMMSS.s" as hours or degrees."""
+    return int(text[0:2]) + int(text[2:4]) / 60 + float(text[4:]) / 3600
+
+
+def read_catalogue(path):
+    """Fixed columns of the KStars stars.dat; names follow after commas."""
+    stars = []
+    with open(path, encoding="ascii") as catalogue:
+        for line in catalogue:
+            if line.startswith("#") or not line.strip():
+                continue
+            line = line.rstrip("\r\n")
+            ra_text, dec_text = line[0:9], line[10:19]
+            dec = sexagesimal(dec_text[1:])
+            names = line.split(",")[1:]  # ", alp1Cen, Rigil Kentaurus": fixed-width Bayer/Flamsteed name
+            stars.append({
+                "ra_text": ra_text, "dec_text": dec_text,
+                "ra": sexagesimal(ra_text), "dec": -dec if dec_text[0] == "-" else dec,
+                "parallax": float(line[38:45]), "v": float(line[46:51]), "bv": float(line[51:56]),
+                "type": line[56:58].strip(),
+                "bayer": names[0][1:] if names else "",
+                "proper": names[1].strip() if len(names) >= 2 else "",
+            })
+    return stars
+
+
+def separation(ra1, dec1, ra2, dec2):
+    """Angle on the sky in degrees (haversine)."""
+    d1, d2 = math.radians(dec1), math.radians(dec2)
+    h = math.sin((d2 - d1) / 2) ** 2 + math.cos(d1) * math.cos(d2) * math.sin(math.radians(15 * (ra2 - ra1)) / 2) ** 2
+    return math.degrees(2 * math.asin(min(1.0, math.sqrt(h))))
+
+
+def bayer_name(text):
+    """"alp1Cen" -> "alp1 Cen", "51  And" -> "51 And", ".b  Cen" -> "b Cen"; "" when none."""
+    prefix, constellation = text[:4].replace(" ", "").lstrip("."), text[4:7].strip()
+    return f"{prefix} {constellation}" if prefix and constellation else ""
+
+
+def star_name(star):
+    for name in (star["proper"], bayer_name(star["bayer"])):
+        if name and len(name) <= 15 and "'" not in name:
+            return name
+    return "J" + star["ra_text"][:6] + star["dec_text"][:5]
+
+
+def fixed(value, decimals):
+    text = f"{value:.{decimals}f}"
+    return text[1:] if text.startswith("-") and not text.strip("-0.") else text  # no "-0.00"
+
+
+def star_line(star, cluster):
+    """One star in the star file format; also returns its spectrum code."""
+    has_distance = star["parallax"] >= 2 * PARALLAX_SIGMA
+    extinction = 0.0
+    if has_distance:
+        absolute_mag = star["v"] + 5 * math.log10(star["parallax"]) - 10
+    elif cluster is not None:  # taken as a member: cluster distance and reddening
+        modulus, reddening = cluster
+        extinction = reddening
+        absolute_mag = star["v"] - modulus - R_V * reddening
+    else:
+        absolute_mag = None
+    temperature = temperature_type(star["type"], star["bv"] - extinction)
+    code = 10000 * luminosity_class(absolute_mag, temperature) + 100 * temperature
+    values = [fixed(star["ra"], 6), fixed(star["dec"], 5), fixed(star["v"], 2), fixed(star["bv"], 2),
+              fixed(star["parallax"], 1), fixed(99.0 if absolute_mag is None else absolute_mag, 2),
+              "0.0", "0", "0", "0", "0", str(code)]
+    return f"'{star_name(star)}' " + " ".join(values) + f" '{star['type'][:23]}'", code
+
+
+def field_stars(stars, ra, dec):
+    near = [s for s in stars if abs(s["dec"] - dec) <= RADIUS and separation(ra, dec, s["ra"], s["dec"]) <= RADIUS]
+    limit = FIRST_LIMIT
+    while True:
+        chosen = [s for s in near if s["v"] <= limit]
+        if len(chosen) >= MIN_STARS or limit >= CATALOGUE_LIMIT:
+            return chosen, limit
+        limit += LIMIT_STEP
+
+
+def write_lines(path, lines):
+    with open(path, "w", encoding="ascii", newline="") as out:
+        out.write("".join(line + "\r\n" for line in lines))
+
+
+def main():
+    parser = argparse.ArgumentParser(description="Build the star fields from the KStars star catalogue.")
+    parser.add_argument("output", help="directory for SpecFils.dat and the star files")
+    parser.add_argument("--catalogue", default=DEFAULT_CATALOGUE, help="KStars stars.dat")
+    arguments = parser.parse_args()
+    stars = read_catalogue(arguments.catalogue)
+    os.makedirs(arguments.output, exist_ok=True)
+
+    fields = []
+    for file_name, title, ra, dec, cluster, start in CANDIDATES:
+        if len(fields) == FIELD_COUNT:
+            break
+        chosen, limit = field_stars(stars, ra, dec)
+        if len(chosen) < MIN_STARS:
+            print(f"{title}: only {len(chosen)} stars to V {CATALOGUE_LIMIT:.1f}, replaced", file=sys.stderr)
+            continue
+        assert len(file_name) <= 12 and len(title) <= 20 and "'" not in title
+        lines = [star_line(s, cluster) for s in sorted(chosen, key=lambda s: (s["ra"], s["dec"]))]
+        write_lines(os.path.join(arguments.output, file_name), [line for line, _ in lines])
+        fields.append((ra, dec, file_name, title, start, len(chosen), limit))
+    if len(fields) < FIELD_COUNT:
+        sys.exit(f"only {len(fields)} fields with {MIN_STARS} stars")
+
+    fields.sort()
+    write_lines(os.path.join(arguments.output, "SpecFils.dat"),
+                [f"'{name}' {fixed(ra, 6)} {fixed(dec, 5)} '{title}' {1 if start else 0}"
+                 for ra, dec, name, title, start, _, _ in fields])
+    print("| Title | File | RA (h) | Dec (deg) | Stars | V limit |")
+    print("|---|---|---|---|---|---|")
+    for ra, dec, name, title, start, count, limit in fields:
+        print(f"| {title}{' (start)' if start else ''} | {name} | {fixed(ra, 4)} | {fixed(dec, 3)} | {count} | {limit:.1f} |")
+
+
+if __name__ == "__main__":
+    main()
