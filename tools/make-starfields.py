@@ -30,9 +30,14 @@ CATALOGUE_LIMIT = 9.0   # V; the catalogue stops at 8.99
 MIN_STARS = 25
 FIELD_COUNT = 14
 
-# The catalogue gives no parallax errors: the Hipparcos standard error for stars of V <= 9 is about
-# 1 mas, so a parallax of 2 mas or more (2 sigma) gives a distance.
-PARALLAX_SIGMA = 1.0
+# The catalogue gives no parallax errors. Its stars brighter than V = 8 are Hipparcos stars (standard
+# error about 1 mas); the fainter ones carry Tycho class letters only, and their parallaxes spread like
+# noise of about 12 mas (a half-normal of that width, mean 9.8 mas against 6.9 mas at V = 7-8). A
+# parallax of at least 2 sigma gives a distance.
+TYCHO_FROM_V = 8.0
+HIPPARCOS_SIGMA = 1.0
+TYCHO_SIGMA = 12.0
+TWIN_DISTANCE = 10 / 3600  # degrees
 R_V = 3.1               # A_V = R_V x E(B-V), used only with a cluster's distance
 
 # (file name, title, RA h, Dec deg, cluster (m-M)_0 and E(B-V) or None, start field). Centres from
@@ -99,9 +104,10 @@ def colour_type(bv):
 
 
 def temperature_type(spectral_type, intrinsic_bv):
-    """Type from the catalogue's two letters; a missing subclass or class comes from the colour."""
+    """Type from the catalogue's two letters; a missing subclass or class comes from the colour. The
+    "B?" .. "N?" of the Tycho part are bins of the observed B-V, not spectra: the colour decides."""
     letter = spectral_type[:1]
-    if letter and letter in CLASS_LETTERS:
+    if letter and letter in CLASS_LETTERS and spectral_type[1:2] != "?":
         base = 10 * CLASS_LETTERS.index(letter)
         if spectral_type[1:2].isdigit():
             return base + int(spectral_type[1])
@@ -176,7 +182,8 @@ def fixed(value, decimals):
 
 def star_line(star, cluster):
     """One star in the star file format; also returns its spectrum code."""
-    has_distance = star["parallax"] >= 2 * PARALLAX_SIGMA
+    sigma = TYCHO_SIGMA if star["v"] >= TYCHO_FROM_V else HIPPARCOS_SIGMA
+    has_distance = star["parallax"] >= 2 * sigma
     extinction = 0.0
     if has_distance:
         absolute_mag = star["v"] + 5 * math.log10(star["parallax"]) - 10
@@ -195,7 +202,13 @@ def star_line(star, cluster):
 
 
 def field_stars(stars, ra, dec):
-    near = [s for s in stars if abs(s["dec"] - dec) <= RADIUS and separation(ra, dec, s["ra"], s["dec"]) <= RADIUS]
+    """The field's stars and its magnitude limit. Some Hipparcos stars appear a second time in the
+    Tycho part, up to a few arcseconds away: a Tycho entry that close to a Hipparcos one is dropped."""
+    reach = RADIUS + TWIN_DISTANCE
+    near = [s for s in stars if abs(s["dec"] - dec) <= reach and separation(ra, dec, s["ra"], s["dec"]) <= reach]
+    hipparcos = [s for s in near if s["v"] < TYCHO_FROM_V]
+    near = [s for s in near if separation(ra, dec, s["ra"], s["dec"]) <= RADIUS and not (
+        s["v"] >= TYCHO_FROM_V and any(separation(h["ra"], h["dec"], s["ra"], s["dec"]) <= TWIN_DISTANCE for h in hipparcos))]
     limit = FIRST_LIMIT
     while True:
         chosen = [s for s in near if s["v"] <= limit]

@@ -7,6 +7,7 @@
 #include "foundation/FileNames.h"
 #include "foundation/FixedText.h"
 #include "foundation/NumberText.h"
+#include "foundation/TextCase.h"
 #include "help/AboutDialog.h"
 #include "help/Reminder.h"
 #include "platform/DrawDib.h"
@@ -22,15 +23,6 @@ namespace {
 
 constexpr const char* MainTitle = "ORVE Exercise - Stellar Spectra";
 constexpr const char* QuitCaption = "** Exercise Finished? **";
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i])) return false;
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -114,7 +106,7 @@ void ExerciseMainWindow::StartExercise() {
 
 void ExerciseMainWindow::LogIn() {
     accounting::RunLogin(this, Login);
-    if (EqualsIgnoringCase(Login.Name1(), "Instructor")) {
+    if (foundation::EqualsIgnoringCase(Login.Name1(), "Instructor")) {
         if (AskInstructorPassword(this, DecodePassword(Options->PasswordCode, Options->PasswordLength))) {
             OpenOptionsDialog();
         }

@@ -1,5 +1,7 @@
 #include "foundation/FileNames.h"
 
+#include "foundation/TextCase.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
@@ -10,12 +12,6 @@ namespace foundation {
 namespace {
 
 namespace fs = std::filesystem;
-
-char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
-}
 
 bool Exists(const fs::path& path) {
     std::error_code ec;
@@ -30,7 +26,7 @@ fs::path FindIgnoringCase(const fs::path& directory, const std::string& name) {
     for (fs::directory_iterator it(directory.empty() ? fs::path(".") : directory, ec), end; !ec && it != end;
          it.increment(ec)) {
         std::string entry = it->path().filename().string();
-        if (EqualIgnoringAsciiCase(entry, name)) matches.push_back(std::move(entry));
+        if (EqualsIgnoringCase(entry, name)) matches.push_back(std::move(entry));
     }
     if (matches.empty()) return {};
     return *std::ranges::min_element(matches);

@@ -13,7 +13,7 @@ long double Distance(long double hours, long double dec, long double decDifferen
     long double x = 0.0L;
     if (hours != 0.0L) {
         x = fabsl(dec) == 90.0L ? std::numeric_limits<long double>::infinity()
-                                : hours * 15.0L * cosl(foundation::DegToRad(dec));
+                                : hours * 15.0L / cosl(foundation::DegToRad(dec));
     }
     return sqrtl(x * x + decDifference * decDifference);
 }

@@ -19,22 +19,20 @@ struct Pair {
     std::string file;
 };
 
-std::vector<Pair> EntriesOf(HelpTopicList& list) {
-    std::vector<Pair> pairs;
-    list.Entries.ResetCursor();
-    for (const HelpTopicEntry* e = list.Entries.Next(); e != nullptr; e = list.Entries.Next()) {
-        pairs.push_back({e->DisplayName(), e->FileName()});
-    }
-    return pairs;
+// Each entry as "display name|file name", so that a failure shows the whole list.
+std::vector<std::string> Shown(const std::vector<Pair>& pairs) {
+    std::vector<std::string> shown;
+    for (const Pair& p : pairs) shown.push_back(p.display + "|" + p.file);
+    return shown;
 }
 
 void ExpectEntries(HelpTopicList& list, const std::vector<Pair>& expected) {
-    const std::vector<Pair> actual = EntriesOf(list);
-    ASSERT_EQ(actual.size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(actual[i].display, expected[i].display) << "entry " << i;
-        EXPECT_EQ(actual[i].file, expected[i].file) << "entry " << i;
+    std::vector<Pair> actual;
+    list.Entries.ResetCursor();
+    for (const HelpTopicEntry* e = list.Entries.Next(); e != nullptr; e = list.Entries.Next()) {
+        actual.push_back({e->DisplayName(), e->FileName()});
     }
+    EXPECT_EQ(Shown(actual), Shown(expected));
 }
 
 std::string Blanks(std::size_t n) { return std::string(n, ' '); }

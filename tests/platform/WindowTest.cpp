@@ -123,7 +123,8 @@ TEST(ScriptedWindows, DestroyingAChildTellsItsParentAndDropsItAfterTheMessage) {
         << "no timer of a destroyed window fires; it is dropped once the message is done";
     log.clear();
     popup->Destroy();
-    EXPECT_EQ(log, std::vector<std::string>{"popup destroy"}) << "a pop-up does not notify its parent";
+    host.ProcessPending();
+    EXPECT_EQ(log, (std::vector<std::string>{"popup destroy", "popup deleted"})) << "a pop-up does not notify its parent";
     EXPECT_EQ(parent.Children().size(), 0u);
 }
 

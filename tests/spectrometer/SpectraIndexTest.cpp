@@ -117,7 +117,9 @@ TEST(SpectraIndexTest, FindSpectrum) {
         SCOPED_TRACE(std::to_string(c.Code) + ": " + c.Source);
         const std::optional<SpectraIndexEntry> found = FindSpectrum(index, c.Code);
         ASSERT_EQ(found.has_value(), c.FileName.has_value());
-        if (found) EXPECT_EQ(found->FileName, *c.FileName);
+        if (found) {
+            EXPECT_EQ(found->FileName, *c.FileName);
+        }
     }
 }
 

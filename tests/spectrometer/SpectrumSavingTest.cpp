@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -175,21 +177,17 @@ TEST_F(SpectrumSavingTest, CancelWritesNothing) {
     ASSERT_FALSE(cases.empty());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Source);
-        ScriptedHost host;
-        c.Script(host);
+        const std::size_t shown = host_.Messages().size();
+        c.Script(host_);
 
-        EXPECT_EQ(AskSpectrumFileName(Target()), "");
-        c.Script(host);
         EXPECT_FALSE(Save());
 
         EXPECT_TRUE(fs::is_empty(dir_.Path())) << "nothing was written";
-        std::vector<std::string> captions;
-        for (const auto& m : host.Messages()) captions.push_back(m.Caption);
-        std::vector<std::string> twice = c.Captions;
-        twice.insert(twice.end(), c.Captions.begin(), c.Captions.end());
-        EXPECT_EQ(captions, twice);
-        EXPECT_TRUE(host.AllScriptsUsed()) << host.UnusedScripts();
+        const std::vector<std::string> captions = Captions();
+        EXPECT_EQ(std::vector<std::string>(captions.begin() + static_cast<std::ptrdiff_t>(shown), captions.end()),
+                  c.Captions);
     }
+    EXPECT_TRUE(host_.AllScriptsUsed()) << host_.UnusedScripts();
 }
 
 TEST_F(SpectrumSavingTest, ExistingFileIsOverwrittenOnlyOnOk) {

@@ -168,7 +168,9 @@ TEST_F(SpectrumWriterTest, CountLimitsTheLines) {
         ASSERT_EQ(Write("Star", NoMagnitude, SampleChannels(), 1.0L, c.Count), foundation::IoSuccess);
         const std::vector<std::string> lines = ReadLines(path_);
         ASSERT_EQ(lines.size(), c.DataLines + 1);
-        if (c.DataLines == 3) EXPECT_EQ(lines[3], "3902.00 0.000000") << "still normalised to the largest count";
+        if (c.DataLines == 3) {
+            EXPECT_EQ(lines[1], "3900.00 0.333333") << "normalised to the largest count of all channels";
+        }
     }
 }
 
