@@ -37,7 +37,7 @@ FIELD_COUNT = 14
 TYCHO_FROM_V = 8.0
 HIPPARCOS_SIGMA = 1.0
 TYCHO_SIGMA = 12.0
-TWIN_DISTANCE = 10 / 3600  # degrees
+TWIN_DISTANCE = 10 / 3600  # degrees; see field_stars
 R_V = 3.1               # A_V = R_V x E(B-V), used only with a cluster's distance
 
 # (file name, title, RA h, Dec deg, cluster (m-M)_0 and E(B-V) or None, start field). Centres from
@@ -84,11 +84,11 @@ MAIN_SEQUENCE = [
 
 
 def interpolate(rows, x, xi, yi):
-    """Piecewise linear y(x) through rows (x ascending), held constant beyond the ends."""
+    """Piecewise linear y(x) through rows (x strictly ascending), held constant beyond the ends."""
     if x <= rows[0][xi]:
         return rows[0][yi]
     for low, high in zip(rows, rows[1:]):
-        if x <= high[xi] and high[xi] > low[xi]:
+        if x <= high[xi]:
             t = (x - low[xi]) / (high[xi] - low[xi])
             return low[yi] + t * (high[yi] - low[yi])
     return rows[-1][yi]
@@ -121,7 +121,7 @@ def luminosity_class(absolute_mag, temperature):
     if absolute_mag is None:
         return DWARF
     above = main_sequence_mv(temperature) - absolute_mag
-    if above > 1.5 and absolute_mag < -4.5 or above > 4.0 and absolute_mag < -2.0:
+    if (above > 1.5 and absolute_mag < -4.5) or (above > 4.0 and absolute_mag < -2.0):
         return SUPERGIANT
     if above > 1.5:
         return GIANT
@@ -181,7 +181,7 @@ def fixed(value, decimals):
 
 
 def star_line(star, cluster):
-    """One star in the star file format; also returns its spectrum code."""
+    """One star in the star file format."""
     sigma = TYCHO_SIGMA if star["v"] >= TYCHO_FROM_V else HIPPARCOS_SIGMA
     has_distance = star["parallax"] >= 2 * sigma
     extinction = 0.0
@@ -198,7 +198,7 @@ def star_line(star, cluster):
     values = [fixed(star["ra"], 6), fixed(star["dec"], 5), fixed(star["v"], 2), fixed(star["bv"], 2),
               fixed(star["parallax"], 1), fixed(99.0 if absolute_mag is None else absolute_mag, 2),
               "0.0", "0", "0", "0", "0", str(code)]
-    return f"'{star_name(star)}' " + " ".join(values) + f" '{star['type'][:23]}'", code
+    return f"'{star_name(star)}' " + " ".join(values) + f" '{star['type'][:23]}'"
 
 
 def field_stars(stars, ra, dec):
@@ -239,8 +239,8 @@ def main():
             print(f"{title}: only {len(chosen)} stars to V {CATALOGUE_LIMIT:.1f}, replaced", file=sys.stderr)
             continue
         assert len(file_name) <= 12 and len(title) <= 20 and "'" not in title
-        lines = [star_line(s, cluster) for s in sorted(chosen, key=lambda s: (s["ra"], s["dec"]))]
-        write_lines(os.path.join(arguments.output, file_name), [line for line, _ in lines])
+        write_lines(os.path.join(arguments.output, file_name),
+                    [star_line(s, cluster) for s in sorted(chosen, key=lambda s: (s["ra"], s["dec"]))])
         fields.append((ra, dec, file_name, title, start, len(chosen), limit))
     if len(fields) < FIELD_COUNT:
         sys.exit(f"only {len(fields)} fields with {MIN_STARS} stars")

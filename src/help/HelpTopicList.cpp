@@ -6,8 +6,9 @@
 #include "foundation/FieldReaders.h"
 #include "foundation/FileNames.h"
 #include "foundation/FixedText.h"
+#include "foundation/TextCase.h"
 #include "foundation/TextFile.h"
-#include "help/HelpFileText.h"
+#include "help/ReadCutLine.h"
 
 namespace help {
 
@@ -36,12 +37,13 @@ class GroupRules {
 public:
     // None for an "end" line.
     std::optional<HelpTopicEntry> EntryFor(const QuotedPair& pair) {
-        const std::string keyword = LowerCase(pair.Second);
-        if (keyword == GroupEndKeyword) {
+        if (foundation::EqualsIgnoringCase(pair.Second, GroupEndKeyword)) {
             indent_.erase(0, std::min(GroupIndentStep, indent_.size()));
             return std::nullopt;
         }
-        if (keyword != GroupBeginKeyword) return HelpTopicEntry(indent_ + pair.First, pair.Second);
+        if (!foundation::EqualsIgnoringCase(pair.Second, GroupBeginKeyword)) {
+            return HelpTopicEntry(indent_ + pair.First, pair.Second);
+        }
         HelpTopicEntry heading(indent_ + "-" + pair.First + "-", pair.Second);
         indent_ = foundation::CutText(indent_ + std::string(GroupIndentStep, ' '), DisplayNameLength);
         return heading;

@@ -1,7 +1,8 @@
 #include "help/TopicText.h"
 
+#include "foundation/TextCase.h"
 #include "foundation/TextFile.h"
-#include "help/HelpFileText.h"
+#include "help/ReadCutLine.h"
 
 namespace help {
 
@@ -13,7 +14,7 @@ bool StartsTopic(const std::string& line) { return !line.empty() && line.front()
 bool SkipToHeader(foundation::TextReader& reader, const std::string& topic) {
     std::string line;
     while (ReadCutLine(reader, line, TopicLineLength)) {
-        const std::string lower = LowerCase(line);
+        const std::string lower = foundation::ToLowerAscii(line);
         if (lower.find(TopicHeaderMark) != std::string::npos && lower.find(topic) != std::string::npos) return true;
     }
     return false;
@@ -32,7 +33,9 @@ std::unique_ptr<TopicText> LoadTopicText(std::string_view fileName, std::string_
     std::string line;
     ReadCutLine(reader, line, TopicLineLength);
     reader.Rewind();
-    if (StartsTopic(line) && !topicName.empty()) text->Loaded = SkipToHeader(reader, LowerCase(topicName));
+    if (StartsTopic(line) && !topicName.empty()) {
+        text->Loaded = SkipToHeader(reader, foundation::ToLowerAscii(topicName));
+    }
 
     if (text->Loaded) {
         // One read even at the end of the file: a header on the last line gives one empty line.

@@ -64,9 +64,9 @@ TEST(HelpTopicListTest, GroupsIndentTheirTopics) {
     for (int i = 0; i < 17; ++i) seventeenLevels += "'G' 'begin'\r\n";
     const std::vector<ListCase> cases = {
         {"'Getting Started' 'start.hlp'\r\n'Telescope' 'begin'\r\n'Slewing' 'slew.hlp'\r\n'' 'end'\r\n"
-         "'Spectra' 'spec.hlp'\r\n",
+         "'Spectra' 'spectra.hlp'\r\n",
          {{"Getting Started", "start.hlp"}, {"-Telescope-", "begin"}, {"    Slewing", "slew.hlp"},
-          {"Spectra", "spec.hlp"}},
+          {"Spectra", "spectra.hlp"}},
          "the documented example, and a topic after the group"},
         {"'Observing' 'begin'\r\n'Dome' 'dome.hlp'\r\n'Telescopes' 'begin'\r\n'Large' 'big.hlp'\r\n"
          "'' 'end'\r\n'Tracking' 'track.hlp'\r\n'' 'end'\r\n'' 'end'\r\n'Top' 'top.hlp'\r\n",

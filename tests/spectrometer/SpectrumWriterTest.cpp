@@ -4,9 +4,9 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -37,6 +37,13 @@ ChannelArray SampleChannels() {
     return channels;
 }
 
+// True when `line` matches `shape` character for character, a '9' standing for any digit.
+bool HasShape(std::string_view line, std::string_view shape) {
+    return line.size() == shape.size() && std::equal(shape.begin(), shape.end(), line.begin(), [](char s, char c) {
+               return s == '9' ? c >= '0' && c <= '9' : s == c;
+           });
+}
+
 class SpectrumWriterTest : public testing::Test {
 protected:
     SpectrumWriterTest() {
@@ -47,7 +54,8 @@ protected:
 
     int Write(std::string_view name, long double magnitude, const ChannelArray& channels, long double dispersion = 1.0L,
               int count = ChannelCount) {
-        return WriteSpectrum(name, magnitude, channels, path_, dispersion, count, SaveTarget(nullptr, login_, options_));
+        const SaveTarget target(nullptr, login_, options_);
+        return WriteSpectrum(name, magnitude, channels, path_, dispersion, count, target);
     }
 
     ScriptedHost host_;
@@ -67,9 +75,8 @@ TEST_F(SpectrumWriterTest, WritesHeaderAndNormalisedChannels) {
     EXPECT_EQ(lines[3], "3902.00 0.000000");
     EXPECT_EQ(lines[300], "4199.00 1.000000");
     EXPECT_EQ(lines[600], "4499.00 1.000000");
-    const std::regex dataLine(R"(\d{4}\.\d\d \d\.\d{6})");
     for (std::size_t i = 1; i < lines.size(); ++i) {
-        EXPECT_TRUE(std::regex_match(lines[i], dataLine)) << "line " << i + 1 << ": \"" << lines[i] << "\"";
+        EXPECT_TRUE(HasShape(lines[i], "9999.99 9.999999")) << "line " << i + 1 << ": \"" << lines[i] << "\"";
     }
     EXPECT_TRUE(host_.Messages().empty());
 }

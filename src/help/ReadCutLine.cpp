@@ -1,4 +1,4 @@
-#include "help/HelpFileText.h"
+#include "help/ReadCutLine.h"
 
 #include <cerrno>
 
@@ -14,14 +14,6 @@ bool ReadCutLine(foundation::TextReader& reader, std::string& line, std::size_t 
     if (reader.Failed()) platform::IoErrorExit(reader.Path(), foundation::LastIoResult());
     line = foundation::CutText(line, length);
     return read;
-}
-
-std::string LowerCase(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return lower;
 }
 
 }  // namespace help

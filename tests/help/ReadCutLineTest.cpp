@@ -1,4 +1,4 @@
-#include "help/HelpFileText.h"
+#include "help/ReadCutLine.h"
 
 #include <gtest/gtest.h>
 
@@ -13,29 +13,8 @@
 namespace help {
 namespace {
 
-using test_support::TemporaryDirectory;
-
-TEST(HelpFileTextTest, LowerCaseChangesOnlyAsciiCapitals) {
-    struct Case {
-        std::string text;
-        std::string expected;
-        const char* source;
-    };
-    const std::vector<Case> cases = {
-        {"*** Variable STARS ***", "*** variable stars ***", "capitals and punctuation"},
-        {"AZ az @[`{ 09", "az az @[`{ 09", "the letters' neighbours in ASCII stay"},
-        {"\xC4quator \xE9", "\xC4quator \xE9", "Windows-1252 letters stay as they are"},
-        {"", "", "the empty text"},
-    };
-    ASSERT_FALSE(cases.empty());
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.source) + ": \"" + c.text + "\"");
-        EXPECT_EQ(LowerCase(c.text), c.expected);
-    }
-}
-
-TEST(HelpFileTextTest, ReadCutLineCutsEachLineAndEndsWithAnEmptyOne) {
-    TemporaryDirectory dir;
+TEST(ReadCutLineTest, CutsEachLineAndEndsWithAnEmptyOne) {
+    test_support::TemporaryDirectory dir;
     const std::string path = test::WriteTextFile(dir, "lines.txt", "0123456789\r\nab\n\r\nlast");
     foundation::TextReader reader;
     ASSERT_EQ(reader.Open(path), foundation::IoSuccess);
@@ -50,7 +29,7 @@ TEST(HelpFileTextTest, ReadCutLineCutsEachLineAndEndsWithAnEmptyOne) {
     EXPECT_EQ(line, "");
 }
 
-TEST(HelpFileTextTest, ReadFailureEndsTheProgram) {
+TEST(ReadCutLineTest, ReadFailureEndsTheProgram) {
     test::ExpectReadFailureEndsProgram([] {
         foundation::TextReader reader;
         ASSERT_EQ(reader.Open(test::UnreadableFile), foundation::IoSuccess);
