@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/FixedClock.h"
+
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -19,18 +21,8 @@ std::string Show(const CalendarDate& d) {
            std::to_string(d.Time.Hour) + ":" + std::to_string(d.Time.Minute) + ":" + std::to_string(d.Time.Second);
 }
 
-class FixedClock final : public Clock {
-public:
-    explicit FixedClock(ClockReading reading) : reading_(reading) {}
-    ClockReading Now() const override { return reading_; }
-    std::uint32_t TickMs() const override { return 0; }
-
-private:
-    ClockReading reading_;
-};
-
 TEST(CalendarTest, ReadClockAndTodayTakeOneReading) {
-    const FixedClock clock({2026, 12, 21, 9, 5, 7, 25});
+    const test_support::FixedClock clock({2026, 12, 21, 9, 5, 7, 25});
     ClockTime time;
     ReadClock(clock, time);
     EXPECT_EQ(time.Hour, 9);

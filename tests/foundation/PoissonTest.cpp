@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/FixedClock.h"
+
 #include <cmath>
 #include <cstddef>
 #include <iostream>
@@ -11,16 +13,6 @@
 
 namespace foundation {
 namespace {
-
-class FixedClock final : public Clock {
-public:
-    explicit FixedClock(ClockReading reading) : reading_(reading) {}
-    ClockReading Now() const override { return reading_; }
-    std::uint32_t TickMs() const override { return 0; }
-
-private:
-    ClockReading reading_;
-};
 
 // Sends std::cerr to a string for the lifetime of the object.
 class CerrCapture {
@@ -37,7 +29,7 @@ private:
 };
 
 TEST(PoissonTest, InitForgetsTheMeanAndSeeds) {
-    const FixedClock clock({2026, 3, 4, 13, 14, 15, 16});
+    const test_support::FixedClock clock({2026, 3, 4, 13, 14, 15, 16});
     struct Case {
         std::uint32_t seed;
         std::uint32_t expectedSeed;

@@ -6,9 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/Host.h"
-#include "platform/MessageBox.h"
-#include "platform/scripted/ScriptedHost.h"
+#include "support/IoFailures.h"
 #include "support/TemporaryDirectory.h"
 
 namespace help::test {
@@ -17,25 +15,6 @@ namespace help::test {
 inline std::string WriteTextFile(const test_support::TemporaryDirectory& dir, const std::string& name,
                                  const std::string& text) {
     return dir.Write(name, {text.begin(), text.end()}).string();
-}
-
-// A file that opens but fails at its first read.
-inline constexpr const char* UnreadableFile = "/proc/self/mem";
-
-// Runs `read` on the scripted host and expects the run-time error report and the program's end.
-inline void ExpectReadFailureEndsProgram(const std::function<void()>& read) {
-    if (!std::filesystem::exists(UnreadableFile)) GTEST_SKIP() << "needs " << UnreadableFile;
-    platform::scripted::ScriptedHost host;
-    host.AnswerMessage("Run-time Error", platform::IdOk);
-    try {
-        read();
-        ADD_FAILURE() << "a failed read must end the program";
-    } catch (const platform::scripted::ProgramExit& exit) {
-        EXPECT_EQ(exit.Code, platform::IoErrorExitCode);
-    }
-    ASSERT_EQ(host.Messages().size(), 1u);
-    EXPECT_EQ(host.Messages()[0].Caption, "Run-time Error");
-    EXPECT_NE(host.Messages()[0].Text.find(UnreadableFile), std::string::npos) << host.Messages()[0].Text;
 }
 
 }  // namespace help::test

@@ -200,8 +200,8 @@ TEST(HelpTopicListTest, EntryAtFindsNothingInAListNotLoaded) {
 }
 
 TEST(HelpTopicListTest, ReadFailureEndsTheProgram) {
-    test::ExpectReadFailureEndsProgram([] { LoadHelpTopicList(test::UnreadableFile); });
-    test::ExpectReadFailureEndsProgram([] { LoadQuotedPairList(test::UnreadableFile); });
+    test_support::ExpectReadFailureEndsProgram([] { LoadHelpTopicList(test_support::UnreadableFile); });
+    test_support::ExpectReadFailureEndsProgram([] { LoadQuotedPairList(test_support::UnreadableFile); });
 }
 
 }  // namespace

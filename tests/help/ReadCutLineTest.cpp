@@ -30,9 +30,9 @@ TEST(ReadCutLineTest, CutsEachLineAndEndsWithAnEmptyOne) {
 }
 
 TEST(ReadCutLineTest, ReadFailureEndsTheProgram) {
-    test::ExpectReadFailureEndsProgram([] {
+    test_support::ExpectReadFailureEndsProgram([] {
         foundation::TextReader reader;
-        ASSERT_EQ(reader.Open(test::UnreadableFile), foundation::IoSuccess);
+        ASSERT_EQ(reader.Open(test_support::UnreadableFile), foundation::IoSuccess);
         std::string line;
         ReadCutLine(reader, line, 80);
     });

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/IoFailures.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -67,18 +69,7 @@ TEST(ReminderTest, MissingFileShowsNothing) {
 }
 
 TEST(ReminderTest, ReadFailureEndsTheProgram) {
-    // Reading this file fails at its first byte although opening it succeeds.
-    if (!std::filesystem::exists("/proc/self/mem")) GTEST_SKIP() << "needs /proc/self/mem";
-    ScriptedHost host;
-    host.AnswerMessage("Run-time Error", platform::IdOk);
-    try {
-        ShowReminder("/proc/self/mem", Caption, QuitStyle);
-        FAIL() << "a failed read must end the program";
-    } catch (const platform::scripted::ProgramExit& exit) {
-        EXPECT_EQ(exit.Code, platform::IoErrorExitCode);
-    }
-    ASSERT_EQ(host.Messages().size(), 1u);
-    EXPECT_EQ(host.Messages()[0].Caption, "Run-time Error");
+    test_support::ExpectReadFailureEndsProgram([] { ShowReminder(test_support::UnreadableFile, Caption, QuitStyle); });
 }
 
 }  // namespace

@@ -103,7 +103,7 @@ TEST(TopicTextTest, FailedOpenGivesNoTextWithItsResult) {
 }
 
 TEST(TopicTextTest, ReadFailureEndsTheProgram) {
-    test::ExpectReadFailureEndsProgram([] { LoadTopicText(test::UnreadableFile, "topic"); });
+    test_support::ExpectReadFailureEndsProgram([] { LoadTopicText(test_support::UnreadableFile, "topic"); });
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/IoFailures.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -120,18 +122,7 @@ TEST(LineTokensTest, UnopenedFilesGiveTheirResult) {
 }
 
 TEST(LineTokensTest, ReadFailureEndsTheProgram) {
-    // Reading this file fails at its first byte although opening it succeeds.
-    if (!std::filesystem::exists("/proc/self/mem")) GTEST_SKIP() << "needs /proc/self/mem";
-    platform::scripted::ScriptedHost host;
-    host.AnswerMessage("Run-time Error", platform::IdOk);
-    try {
-        ReadDataLines("/proc/self/mem", [](std::string&) {});
-        FAIL() << "a failed read must end the program";
-    } catch (const platform::scripted::ProgramExit& exit) {
-        EXPECT_EQ(exit.Code, platform::IoErrorExitCode);
-    }
-    ASSERT_EQ(host.Messages().size(), 1u);
-    EXPECT_NE(host.Messages()[0].Text.find("/proc/self/mem"), std::string::npos) << host.Messages()[0].Text;
+    test_support::ExpectReadFailureEndsProgram([] { ReadDataLines(test_support::UnreadableFile, [](std::string&) {}); });
 }
 
 }  // namespace

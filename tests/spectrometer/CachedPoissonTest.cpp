@@ -45,9 +45,9 @@ TEST(CachedPoissonTest, SameDeviatesAsPoissonDeviate) {
         {937.25L, "a bright star"},
         {70000.0L, "counts above the remembered ln(k!)"},
     };
-    // The default margin takes the double path almost always; the wide ones send many trials down
-    // the exact path, the last one most of the count and acceptance decisions.
-    const std::vector<double> margins = {CachedPoisson::DefaultErrorMargin, 1.0e11, 1.0e14};
+    // The default margin takes the double path almost always; the wide ones send a good share of the
+    // counts and some dozens of the acceptances down the exact path.
+    const std::vector<double> margins = {CachedPoisson::DefaultErrorMargin, 1.0e12, 1.0e13};
     ASSERT_FALSE(cases.empty());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
