@@ -65,6 +65,10 @@ public:
     virtual int TextWidth(std::string_view text) const = 0;
     virtual int TextHeight() const = 0;
 
+    // Where logical (0, 0) lands on the canvas: later drawing, reading and clipping are shifted by it.
+    // Returns the origin before.
+    virtual Point SetOrigin(Point origin) = 0;
+
     // Later drawing stays inside the rectangle; an empty rectangle clears the clip.
     virtual void SetClip(const Rect& rect) = 0;
     virtual void ClearClip() = 0;

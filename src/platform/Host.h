@@ -29,6 +29,7 @@ public:
     virtual void MenuChanged() = 0;
     virtual void SystemCloseChanged() = 0;
     virtual void ButtonsChanged() = 0;
+    virtual void ScrollerChanged() = 0;
     virtual void SetCapture(bool captured) = 0;
     virtual void SetTimer(int id, int periodMs) = 0;
     virtual void KillTimer(int id) = 0;

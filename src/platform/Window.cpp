@@ -83,6 +83,45 @@ void Window::EnableButton(int id, bool enabled) {
     if (peer_) peer_->ButtonsChanged();
 }
 
+void Window::CreateScroller(int xUnit, int yUnit, int xRange, int yRange) {
+    if (!scroller_) scroller_.emplace();
+    scroller_->XUnit = std::max(xUnit, 1);
+    scroller_->YUnit = std::max(yUnit, 1);
+    SetScrollRange(xRange, yRange);
+}
+
+void Window::SetScrollRange(int xRange, int yRange) {
+    if (!scroller_) return;
+    scroller_->XRange = std::max(xRange, 0);
+    scroller_->YRange = std::max(yRange, 0);
+    ScrollTo(scroller_->XPos, scroller_->YPos);
+    if (peer_) peer_->ScrollerChanged();
+}
+
+void Window::ScrollTo(int x, int y) {
+    if (!scroller_) return;
+    x = std::clamp(x, 0, scroller_->XRange);
+    y = std::clamp(y, 0, scroller_->YRange);
+    if (x == scroller_->XPos && y == scroller_->YPos) return;
+    scroller_->XPos = x;
+    scroller_->YPos = y;
+    if (peer_) {
+        peer_->ScrollerChanged();
+        peer_->Invalidate();
+    }
+}
+
+void Window::PaintWindow(Canvas& canvas) {
+    if (!scroller_) {
+        Paint(canvas);
+        return;
+    }
+    const Point before =
+        canvas.SetOrigin(Point{-scroller_->XPos * scroller_->XUnit, -scroller_->YPos * scroller_->YUnit});
+    Paint(canvas);
+    canvas.SetOrigin(before);
+}
+
 void Window::SetTimer(int id, int periodMs) {
     if (peer_) peer_->SetTimer(id, periodMs);
 }

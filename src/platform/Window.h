@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,16 @@ enum WindowMessage : int {
 enum class MouseButton { Left, Right };
 
 // A push button child control of a window.
+// The scrolling state of a window with scroll bars: positions and ranges in units of pixels.
+struct Scroller {
+    int XUnit = 1;
+    int YUnit = 1;
+    int XRange = 0;
+    int YRange = 0;
+    int XPos = 0;
+    int YPos = 0;
+};
+
 struct PushButton {
     int Id = 0;
     std::string Text;
@@ -107,6 +118,16 @@ public:
     void EnableButton(int id, bool enabled);
     const std::vector<PushButton>& Buttons() const { return buttons_; }
 
+    // Scrolling: Paint then draws in document coordinates, shifted by the positions times the units.
+    void CreateScroller(int xUnit, int yUnit, int xRange, int yRange);
+    void SetScrollRange(int xRange, int yRange);
+    // Positions are kept within 0 .. range; the window repaints when they change.
+    void ScrollTo(int x, int y);
+    void ScrollBy(int dx, int dy) { if (scroller_) ScrollTo(scroller_->XPos + dx, scroller_->YPos + dy); }
+    const Scroller* GetScroller() const { return scroller_ ? &*scroller_ : nullptr; }
+    // What hosts call for a repaint: Paint on the canvas, in document coordinates when scrolled.
+    void PaintWindow(Canvas& canvas);
+
     void SetTimer(int id, int periodMs);
     void KillTimer(int id);
 
@@ -139,6 +160,7 @@ private:
     std::unique_ptr<Menu> menu_;
     std::vector<std::unique_ptr<Window>> children_;
     std::vector<PushButton> buttons_;
+    std::optional<Scroller> scroller_;
     bool systemCloseGrayed_ = false;
     bool destroyed_ = false;
 };

@@ -160,4 +160,34 @@ TEST(ScriptedWindows, GrayedButtonsAndUnscriptedBoxesAreScriptErrors) {
     EXPECT_THROW(about.Execute(), scripted::ScriptError) << "a script that leaves the dialog open";
 }
 
+// Draws a black mark at document row 150, below the first screenful.
+class Document : public Window {
+public:
+    Document() : Window(nullptr, "document") {
+        Attr.Style = StylePopup | StyleVScroll;
+        Attr.Client = Rect::FromSize(0, 0, 50, 100);
+    }
+    void Paint(Canvas& canvas) override { canvas.FillRect(Rect{0, 150, 50, 151}, BlackBrush); }
+};
+
+TEST(ScriptedWindows, AScrolledWindowPaintsInDocumentCoordinates) {
+    scripted::ScriptedHost host;
+    Document w;
+    w.Create();
+    w.CreateScroller(1, 100, 0, 3);
+    w.Show();
+    host.ProcessPending();
+    EXPECT_EQ(w.OwnCanvas().GetPixel(10, 50), White);
+    host.Scroll(w, 0, 1);
+    EXPECT_EQ(w.GetScroller()->YPos, 1);
+    EXPECT_EQ(host.PaintCount(w), 2) << "scrolling repaints";
+    Canvas& screen = w.OwnCanvas();
+    EXPECT_EQ(screen.GetPixel(10, 50), Black) << "row 150 of the document is row 50 of the window";
+    EXPECT_EQ(screen.GetPixel(10, 49), White);
+    host.Scroll(w, 0, 9);
+    EXPECT_EQ(w.GetScroller()->YPos, 3) << "kept within the range";
+    w.SetScrollRange(0, 2);
+    EXPECT_EQ(w.GetScroller()->YPos, 2) << "a smaller range moves the position back";
+}
+
 }  // namespace

@@ -307,3 +307,26 @@ TEST(RasterCanvasTest, EveryDrawingCallTellsTheListener) {
 }
 
 }  // namespace
+
+namespace platform::qt {
+namespace {
+
+TEST(RasterCanvasTest, OriginShiftsDrawingReadingAndClipAlike) {
+    RasterCanvas canvas(20, 20);
+    EXPECT_EQ(canvas.SetOrigin(Point{5, -10}), (Point{0, 0}));
+    canvas.SetClip(Rect{0, 10, 5, 30});  // device 5..9 x 0..19
+    canvas.FillRect(Rect{0, 10, 20, 30}, BlackBrush);
+    canvas.MoveTo(0, 25);
+    canvas.SelectPen(Pen{PenStyle::Solid, 1, Rgb(255, 0, 0)});
+    canvas.LineTo(3, 25);
+    EXPECT_EQ(canvas.GetPixel(0, 10), Black) << "read back at the same logical point";
+    EXPECT_EQ(canvas.SetOrigin(Point{0, 0}), (Point{5, -10}));
+    EXPECT_EQ(canvas.GetPixel(5, 0), Black);
+    EXPECT_EQ(canvas.GetPixel(10, 0), White) << "clipped at logical x = 5";
+    EXPECT_EQ(canvas.GetPixel(4, 5), White);
+    EXPECT_EQ(canvas.GetPixel(7, 15), Rgb(255, 0, 0));
+    EXPECT_EQ(canvas.GetPixel(8, 15), Black) << "the line leaves out its end point";
+}
+
+}  // namespace
+}  // namespace platform::qt

@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include <QCloseEvent>
+#include <QGridLayout>
+#include <QSignalBlocker>
+#include <tuple>
 #include <QIcon>
 #include <QMouseEvent>
 #include <QPainter>
@@ -75,7 +78,13 @@ QtWindowPeer::QtWindowPeer(Window& window)
         layout->setSpacing(0);
         layout->setSizeConstraint(QLayout::SetFixedSize);
         client_ = new ClientWidget(*this, frame_);
-        layout->addWidget(client_);
+        auto* grid = new QGridLayout;
+        grid->setSpacing(0);
+        grid->addWidget(client_, 0, 0);
+        // Scroll bars stand outside the client area, as the window system puts them.
+        if ((attr.Style & StyleVScroll) != 0) grid->addWidget(AddScrollBar(Qt::Vertical), 0, 1);
+        if ((attr.Style & StyleHScroll) != 0) grid->addWidget(AddScrollBar(Qt::Horizontal), 1, 0);
+        layout->addLayout(grid);
         if (const Menu* menu = window.GetMenu()) {
             menuBar_ = std::make_unique<QtMenuBar>(*menu, [this](int command) {
                 if (!destroyed_) window_.OnCommand(command);
@@ -140,7 +149,7 @@ void QtWindowPeer::PaintNow() {
     if (destroyed_) return;
     painting_ = true;  // one update when Paint is done, not one per drawing call
     canvas_.Fill(window_.Attr.Background);
-    window_.Paint(canvas_);
+    window_.PaintWindow(canvas_);
     painting_ = false;
     if (client_) client_->update();
 }
@@ -234,6 +243,34 @@ void QtWindowPeer::ButtonsChanged() {
         button->setEnabled(b.Enabled);
         button->setGeometry(b.Bounds.Left, b.Bounds.Top, b.Bounds.Width(), b.Bounds.Height());
         button->show();
+    }
+}
+
+QScrollBar* QtWindowPeer::AddScrollBar(Qt::Orientation orientation) {
+    auto* bar = new QScrollBar(orientation, frame_);
+    bar->setRange(0, 0);
+    QObject::connect(bar, &QScrollBar::valueChanged, bar, [this, orientation](int value) {
+        const Scroller* s = window_.GetScroller();
+        if (destroyed_ || s == nullptr) return;
+        if (orientation == Qt::Vertical) {
+            window_.ScrollTo(s->XPos, value);
+        } else {
+            window_.ScrollTo(value, s->YPos);
+        }
+    });
+    (orientation == Qt::Vertical ? verticalBar_ : horizontalBar_) = bar;
+    return bar;
+}
+
+void QtWindowPeer::ScrollerChanged() {
+    const Scroller* s = window_.GetScroller();
+    if (s == nullptr) return;
+    for (auto [bar, range, pos] : {std::tuple{verticalBar_.data(), s->YRange, s->YPos},
+                                   std::tuple{horizontalBar_.data(), s->XRange, s->XPos}}) {
+        if (bar == nullptr) continue;
+        const QSignalBlocker blocker(bar);
+        bar->setRange(0, range);
+        bar->setValue(pos);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <QWidget>
 
@@ -40,6 +41,7 @@ public:
     void MenuChanged() override;
     void SystemCloseChanged() override;
     void ButtonsChanged() override;
+    void ScrollerChanged() override;
     void SetCapture(bool captured) override;
     void SetTimer(int id, int periodMs) override;
     void KillTimer(int id) override;
@@ -62,6 +64,7 @@ private:
     QWidget* Outer() const;
     void PaintClient(QWidget& widget);
     void PaintNow();
+    QScrollBar* AddScrollBar(Qt::Orientation orientation);
     void Mouse(const QMouseEvent& event);
     void CloseRequested();
 
@@ -73,6 +76,8 @@ private:
     std::map<int, QPointer<QPushButton>> buttons_;
     std::map<int, std::unique_ptr<QTimer>> timers_;
     bool paintQueued_ = false;
+    QPointer<QScrollBar> verticalBar_;
+    QPointer<QScrollBar> horizontalBar_;
     bool painting_ = false;
     bool destroyed_ = false;
 };

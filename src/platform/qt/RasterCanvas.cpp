@@ -153,14 +153,13 @@ int RasterCanvas::DrawLine(Point from, Point to, int step) {
 void RasterCanvas::MoveTo(int x, int y) { current_ = Point{x, y}; }
 
 void RasterCanvas::LineTo(int x, int y) {
-    const Point to{x, y};
-    DrawLine(current_, to, 0);
-    current_ = to;
+    DrawLine(Device(current_.X, current_.Y), Device(x, y), 0);
+    current_ = Point{x, y};
     Changed();
 }
 
 void RasterCanvas::Rectangle(int left, int top, int right, int bottom) {
-    const Rect box = Normalised(left, top, right, bottom);
+    const Rect box = Device(Normalised(left, top, right, bottom));
     if (box.Width() == 0 || box.Height() == 0) return;
     const bool outlined = pen_.Style != PenStyle::Null;
     // Without a pen the brush covers the whole box.
@@ -183,7 +182,7 @@ void RasterCanvas::Rectangle(int left, int top, int right, int bottom) {
 }
 
 void RasterCanvas::Ellipse(int left, int top, int right, int bottom) {
-    const Rect box = Normalised(left, top, right, bottom);
+    const Rect box = Device(Normalised(left, top, right, bottom));
     const std::int64_t w = box.Width();
     const std::int64_t h = box.Height();
     if (w == 0 || h == 0) return;
@@ -227,21 +226,26 @@ void RasterCanvas::Ellipse(int left, int top, int right, int bottom) {
 }
 
 void RasterCanvas::FillRect(const Rect& rect, const Brush& brush) {
-    if (!brush.Hollow) FillBox(rect, brush.Colour);
+    if (!brush.Hollow) FillBox(Device(rect), brush.Colour);
     Changed();
 }
 
 void RasterCanvas::SetPixel(int x, int y, Color colour) {
-    Plot(x, y, colour);
+    const Point at = Device(x, y);
+    Plot(at.X, at.Y, colour);
     Changed();
 }
 
-Color RasterCanvas::GetPixel(int x, int y) const {
+Color RasterCanvas::GetPixel(int logicalX, int logicalY) const {
+    const int x = logicalX + origin_.X;
+    const int y = logicalY + origin_.Y;
     if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return Black;
     return FromRgb(reinterpret_cast<const QRgb*>(image_.constScanLine(y))[x]);
 }
 
-void RasterCanvas::TextOut(int x, int y, std::string_view text) {
+void RasterCanvas::TextOut(int logicalX, int logicalY, std::string_view text) {
+    const int x = logicalX + origin_.X;
+    const int y = logicalY + origin_.Y;
     const QString line = ToQString(text);
     const QFont font = StockFont(font_);
     const QFontMetrics metrics(font, &image_);
@@ -270,9 +274,11 @@ void RasterCanvas::SetClip(const Rect& rect) {
         ClearClip();
         return;
     }
-    clip_ = rect;
+    clip_ = Device(rect);
     clipped_ = true;
 }
+
+Point RasterCanvas::SetOrigin(Point origin) { return std::exchange(origin_, origin); }
 
 void RasterCanvas::ClearClip() { clipped_ = false; }
 
@@ -281,7 +287,10 @@ void RasterCanvas::CopyFrom(const Canvas& source, const Rect& from, int x, int y
     const auto& raster = dynamic_cast<const RasterCanvas&>(source);
     if (from.Width() <= 0 || from.Height() <= 0) return;
     // A copy first, so that a canvas may copy onto itself; pixels from outside the source read black.
-    const QImage piece = raster.image_.copy(ToQRect(from));
+    const QImage piece = raster.image_.copy(ToQRect(raster.Device(from)));
+    const Point to = Device(x, y);
+    x = to.X;
+    y = to.Y;
     const Rect area = Intersect(Rect::FromSize(x, y, from.Width(), from.Height()), DrawArea());
     for (int row = area.Top; row < area.Bottom; ++row) {
         const QRgb* in = reinterpret_cast<const QRgb*>(piece.constScanLine(row - y));

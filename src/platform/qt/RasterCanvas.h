@@ -48,6 +48,7 @@ public:
     int TextWidth(std::string_view text) const override;
     int TextHeight() const override;
 
+    Point SetOrigin(Point origin) override;
     void SetClip(const Rect& rect) override;
     void ClearClip() override;
 
@@ -66,6 +67,13 @@ private:
 
     QImage image_;
     std::function<void()> listener_;
+    // Device position of logical (x, y).
+    Point Device(int x, int y) const { return Point{x + origin_.X, y + origin_.Y}; }
+    Rect Device(const Rect& r) const {
+        return Rect{r.Left + origin_.X, r.Top + origin_.Y, r.Right + origin_.X, r.Bottom + origin_.Y};
+    }
+
+    Point origin_;
     Pen pen_;
     Brush brush_ = WhiteBrush;
     Font font_ = Font::System;

@@ -47,6 +47,7 @@ public:
     void MenuChanged() override {}
     void SystemCloseChanged() override {}
     void ButtonsChanged() override {}
+    void ScrollerChanged() override {}
     void SetCapture(bool captured) override { captured_ = captured; }
     void SetTimer(int id, int periodMs) override { host_.SetTimer(window_, id, periodMs); }
     void KillTimer(int id) override { host_.KillTimer(window_, id); }
@@ -208,7 +209,7 @@ void ScriptedHost::PaintNow(Window& window) {
     if (peer == nullptr || peer->Gone()) return;
     peer->Fill();
     ++paintCounts_[&window];
-    window.Paint(peer->GetCanvas());
+    window.PaintWindow(peer->GetCanvas());
 }
 
 void ScriptedHost::ProcessPending() {
@@ -248,6 +249,12 @@ void ScriptedHost::Mouse(Window& window, MouseAction action, MouseButton button,
         case MouseAction::DoubleClick: window.OnDoubleClick(button, at); break;
         case MouseAction::Move: window.OnMouseMove(at); break;
     }
+    ProcessPending();
+}
+
+void ScriptedHost::Scroll(Window& window, int x, int y) {
+    if (window.GetScroller() == nullptr) throw ScriptError("window \"" + window.Title() + "\" has no scroll bars");
+    window.ScrollTo(x, y);
     ProcessPending();
 }
 

@@ -93,6 +93,8 @@ public:
     enum class MouseAction { Down, Up, DoubleClick, Move };
     void Mouse(Window& window, MouseAction action, MouseButton button, Point at);
     void Restore(Window& window);
+    // The user moves the scroll bars to these positions.
+    void Scroll(Window& window, int x, int y);
 
     bool LoopEnded() const { return loopEnded_; }
     int LoopCode() const { return loopCode_; }
