@@ -78,10 +78,15 @@ bool OptionsStore::Load() {
 }
 
 void OptionsStore::Save() {
-    RemoveIgnoringErrors(backupFileName_);
-    std::error_code ignored;
-    std::filesystem::rename(foundation::ResolveFileName(fileName_), foundation::ResolveFileName(backupFileName_),
-                            ignored);
+    // The previous file is copied to the backup rather than renamed, and the new one replaces it in
+    // one step: at no moment is there no options file.
+    const std::string current = foundation::ResolveFileName(fileName_);
+    const std::string backup = foundation::ResolveFileName(backupFileName_);
+    if (backup != current) {
+        RemoveIgnoringErrors(backupFileName_);
+        std::error_code ignored;
+        std::filesystem::copy_file(current, backup, ignored);
+    }
     const OptionsBytes bytes = options_.Serialize();
     const int result = foundation::ReplaceFileContents(
         fileName_, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
