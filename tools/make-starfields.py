@@ -41,7 +41,8 @@ TWIN_DISTANCE = 10 / 3600  # degrees; see field_stars
 R_V = 3.1               # A_V = R_V x E(B-V), used only with a cluster's distance
 
 # (file name, title, RA h, Dec deg, cluster (m-M)_0 and E(B-V) or None, start field). Centres from
-# OpenNGC (the NGC, IC and Messier objects) or SIMBAD (the Melotte clusters and the Orion belt);
+# OpenNGC (the NGC, IC and Messier objects), SIMBAD (Hyades, Melotte 111), Wikipedia (Alpha Persei
+# cluster) and this catalogue (epsilon Ori for the Orion belt);
 # distance moduli and reddenings are rounded literature values (WEBDA; van Leeuwen 2009 for the
 # Hipparcos clusters). The first FIELD_COUNT fields with enough stars are used, in this order.
 CANDIDATES = [
@@ -50,7 +51,7 @@ CANDIDATES = [
     ("PRAESEPE.STR", "Praesepe (M44)", 8.672833, 19.67206, (6.30, 0.01), False),
     ("COMA.STR", "Coma Star Cluster", 12.375000, 25.85000, (4.67, 0.00), False),
     ("ALPHAPER.STR", "Alpha Persei Cluster", 3.445000, 48.80000, (6.20, 0.09), False),
-    ("HCHIPER.STR", "h and chi Persei", 2.339250, 57.13068, (11.85, 0.56), False),
+    ("HCHIPER.STR", "h and chi Persei", 2.345925, 57.13068, (11.85, 0.56), False),
     ("M7.STR", "M7 in Scorpius", 17.897550, -34.79283, (7.20, 0.06), False),
     ("IC2391.STR", "IC 2391 in Vela", 8.675522, -53.03547, (5.80, 0.01), False),
     ("NGC2451.STR", "NGC 2451 in Puppis", 7.754169, -37.96744, (6.30, 0.01), False),

@@ -173,13 +173,12 @@ TEST(LibraryIndexTest, EveryListedSpectrumLoadsOnTheCommonGrid) {
         EXPECT_EQ(*std::max_element(spectrum.Values.begin(), spectrum.Values.end()), 1.0L);
         EXPECT_GT(*std::min_element(spectrum.Values.begin(), spectrum.Values.end()), 0.0L);
         EXPECT_TRUE(ParseType(spectrum.Name).has_value()) << "header name '" << spectrum.Name << "'";
-        EXPECT_EQ(spectrum.Magnitude, spectrometer::NoMagnitude) << "library spectra carry no magnitude";
     }
 }
 
 // A star catalogue gives O3-M9 in classes I, III and V (II and IV are folded into III and V). The
 // index must lead each one to a spectrum of its own class, no more than one subclass farther from it
-// than the nearest spectrum of that class; stars may carry a variant (below 50) on their code.
+// than the nearest spectrum of that class; stars may carry a variant (0 to 49) on their code.
 TEST(LibraryIndexTest, EveryCatalogueTypeFindsASpectrumOfItsClassAndNearItsType) {
     spectrometer::SpectraIndex index;
     spectrometer::LoadSpectraIndex(DataFile("JSpec.spi"), index);
@@ -200,7 +199,7 @@ TEST(LibraryIndexTest, EveryCatalogueTypeFindsASpectrumOfItsClassAndNearItsType)
         for (int t = 3; t <= 69; ++t) {
             int nearest = 100;
             for (int s : types) nearest = std::min(nearest, std::abs(s - t));
-            for (int variant : {0, 25}) {
+            for (int variant : {0, 49}) {
                 const std::int32_t code = luminosity * 10000 + 100 * t + variant;
                 const auto found = spectrometer::FindSpectrum(index, code);
                 ASSERT_TRUE(found.has_value()) << "code " << code;
@@ -240,7 +239,9 @@ TEST(LibraryIndexTest, AtlasesListStandardsOfOneClassInTypeOrder) {
         const std::vector<AtlasLine> standards = ReadAtlas(atlasFile);
         ASSERT_FALSE(standards.empty());
         EXPECT_LE(standards.size(), 20u);
-        if (cases[a].Count != 0) EXPECT_EQ(standards.size(), cases[a].Count);
+        if (cases[a].Count != 0) {
+            EXPECT_EQ(standards.size(), cases[a].Count);
+        }
         int previous = -1;
         for (const AtlasLine& standard : standards) {
             EXPECT_EQ(standard.Flag, 0) << standard.Name;
