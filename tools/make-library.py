@@ -72,8 +72,8 @@ def interpolate(anchors, x):
 # ---------------------------------------------------------------------------------------------
 # Stellar parameters per luminosity class, keyed by temperature type.
 
-# Effective temperatures (K): the MK calibration of Cox (ed.), Allen's Astrophysical Quantities
-# (2000), Table 15.7, rounded; intermediate types are interpolated.
+# Effective temperatures (K): the calibration of the MK types in Cox (ed.), Allen's Astrophysical
+# Quantities (2000), rounded; intermediate types are interpolated.
 TEFF = {
     5: {5: 42000, 6: 39500, 8: 35800, 10: 30000, 13: 18700, 15: 15400, 18: 11900, 20: 9520, 22: 8970,
         25: 8200, 30: 7200, 32: 6890, 35: 6440, 38: 6200, 40: 6030, 42: 5860, 45: 5770, 48: 5570, 50: 5250,
@@ -85,8 +85,8 @@ TEFF = {
         30: 7700, 35: 6900, 40: 5550, 45: 4850, 50: 4420, 55: 3850, 60: 3650, 62: 3450, 65: 2800},
 }
 
-# Surface gravity, log g (cgs), rounded from the same calibration (Allen's Table 15.8) and the
-# ranges quoted by Gray & Corbally (2009, ch. 3-5) for each class.
+# Surface gravity, log g (cgs), rounded from the same calibration and the ranges quoted by
+# Gray & Corbally (2009) for each class.
 LOG_G = {
     5: {5: 3.9, 10: 3.9, 15: 4.0, 20: 4.1, 25: 4.2, 30: 4.3, 40: 4.4, 50: 4.5, 55: 4.6, 60: 4.6, 65: 4.9},
     3: {5: 3.6, 10: 3.5, 20: 3.5, 30: 3.2, 40: 2.8, 45: 2.6, 50: 2.3, 55: 1.7, 60: 1.4, 65: 0.9},
@@ -95,17 +95,17 @@ LOG_G = {
 
 # Intrinsic Gaussian width of metal lines (FWHM, A): thermal and turbulent broadening plus the
 # typical rotation of each type (B and A stars rotate fast, v sin i ~ 150 km/s; F5 and later slowly),
-# after Gray & Corbally (2009, ch. 2) and Jaschek & Jaschek (1987, ch. 25).
+# after Gray & Corbally (2009) and Jaschek & Jaschek (1987).
 LINE_WIDTH = {5: 3.0, 15: 3.0, 20: 2.5, 25: 2.0, 30: 1.2, 35: 0.7, 40: 0.4, 69: 0.4}
 
 # ---------------------------------------------------------------------------------------------
 # Line strengths: equivalent widths (A) of main-sequence stars at anchor types. Values are read
-# from the trends and measurements in Gray & Corbally (2009, ch. 3-6), Jaschek & Jaschek (1987,
-# ch. 9-15) and the sequences of Morgan, Keenan & Kellman (1943), rounded; solar values from
+# from the trends and measurements in Gray & Corbally (2009), Jaschek & Jaschek (1987) and the
+# sequences of Morgan, Keenan & Kellman (1943), rounded; solar values from
 # Moore, Minnaert & Houtgast (1966). A curve without its own unit is relative: each line scales it.
 
 CURVES = {
-    # H gamma. Peaks at A1-A2 and falls to both sides (Jaschek & Jaschek, fig. 9.4).
+    # H gamma. Peaks at A1-A2 and falls to both sides.
     "balmer": {5: 2.4, 9: 3.0, 10: 3.5, 12: 5.0, 15: 7.5, 18: 10.5, 20: 14.0, 21: 14.5, 22: 14.5, 25: 12.5,
                27: 11.0, 30: 9.0, 32: 7.5, 35: 5.5, 38: 4.3, 40: 3.6, 45: 2.7, 50: 2.1, 55: 1.4, 60: 0.9,
                65: 0.5, 69: 0.3},
@@ -164,7 +164,7 @@ CURVES = {
 # Luminosity factors (giant, supergiant) on each curve at the same temperature type. The MK
 # luminosity criteria: ionised lines (Sr II, Y II, Fe II, Ti II) and CN grow with luminosity, the
 # gravity-sensitive Ca I 4227 weakens; Si IV, Si II, O II and N II are stronger in early-type
-# supergiants (Gray & Corbally 2009, ch. 3-6; Jaschek & Jaschek 1987, ch. 11-14). The Balmer lines
+# supergiants (Gray & Corbally 2009; Jaschek & Jaschek 1987). The Balmer lines
 # are treated through gravity (BALMER_GRAVITY). Curves not listed are the same in all classes.
 LUMINOSITY_FACTORS = {
     "ionised": (1.35, 1.9), "sr2": (1.7, 2.6), "y2": (1.6, 2.3), "cn": (3.5, 4.5), "ca1": (0.7, 0.6),
@@ -174,7 +174,7 @@ LUMINOSITY_FACTORS = {
 # Balmer profiles. The Stark wings scale with the electron pressure, so their equivalent width
 # goes as g^p; p fades out through F because cooler stars form their hydrogen lines with little
 # pressure broadening (hydrogen is a luminosity criterion from B to early F only). p = 0.3 makes an
-# A0 I's H gamma about a quarter of an A0 V's, as measured (Jaschek & Jaschek 1987, ch. 11).
+# A0 I's H gamma a fifth to a quarter of an A0 V's, as measured (Jaschek & Jaschek 1987).
 BALMER_GRAVITY = {5: 0.3, 30: 0.3, 35: 0.15, 40: 0.05, 45: 0.0}
 # Central depth of the intrinsic profile: shallow broad lines in O stars, deep in A-F.
 BALMER_DEPTH = {5: 0.28, 10: 0.35, 15: 0.5, 20: 0.65, 30: 0.65, 40: 0.55, 50: 0.45, 60: 0.35}
@@ -241,9 +241,9 @@ G_BAND = [(4294.0 + k, w) for k, w in enumerate(
     [0.2, 0.4, 0.6, 0.8, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 0.9, 0.7, 0.5, 0.3,
      0.2, 0.1])]
 
-# Molecular bands: (head A, e-folding length A, direction, relative depth). CN 4216 is degraded to
-# the violet (absorbs blueward of its head); the TiO bands are degraded to the red. TiO 4584 and
-# CN 3883 lie outside the range and absorb away from it.
+# Molecular bands: (head A, e-folding length A, direction) and for TiO the depth relative to the
+# "tio" curve. CN 4216 is degraded to the violet (absorbs blueward of its head); the TiO bands are
+# degraded to the red. TiO 4584 and CN 3883 lie outside the range and absorb away from it.
 CN_BAND = (4216.0, 25.0, -1)
 TIO_BANDS = [(4422.0, 40.0, 1, 0.8), (4462.0, 40.0, 1, 1.0)]
 
@@ -291,8 +291,10 @@ ATLASES = [
       "K5", "M2"]),
 ]
 
-# Types a star catalogue can hand to the index: O3-M9 in the three classes the star files use.
+# Types a star catalogue can hand to the index: O3-M9 in the three classes the star files use, with
+# the smallest and the largest variant a star's code may carry.
 CATALOGUE_TYPES = range(3, 70)
+CATALOGUE_VARIANTS = (0, 49)
 
 
 def spectrum_code(luminosity, t, variant=0):
@@ -450,22 +452,28 @@ def build_index():
     entries = sorted((spectrum_code(lum, type_code(n)), file_name(lum, type_code(n)))
                      for lum, names in LIBRARY.items() for n in names)
 
+    best = {(lum, t): best_spectrum(lum, t) for lum in LIBRARY for t in CATALOGUE_TYPES}
+
     def acceptable(found, luminosity, t):
         if found is None:
             return False
-        best = meaning[best_spectrum(luminosity, t)]
-        return meaning[found][0] == luminosity and abs(meaning[found][1] - t) <= abs(best[1] - t) + 1
+        nearest = meaning[best[luminosity, t]][1]
+        return meaning[found][0] == luminosity and abs(meaning[found][1] - t) <= abs(nearest - t) + 1
 
-    changed = True
-    while changed:  # an added entry changes the walk for its neighbours, so repeat until settled
-        changed = False
-        for luminosity in LIBRARY:
-            for t in CATALOGUE_TYPES:
-                code = spectrum_code(luminosity, t)
-                if all(acceptable(find_spectrum(entries, code, g), luminosity, t) for g in (False, True)):
-                    continue
-                entries = sorted(entries + [(code, best_spectrum(luminosity, t))])
-                changed = True
+    def misled(entries, variant):
+        """The codes with this variant whose lookup goes astray."""
+        return [(luminosity, t) for luminosity in LIBRARY for t in CATALOGUE_TYPES
+                if not all(acceptable(find_spectrum(entries, spectrum_code(luminosity, t, variant), g), luminosity, t)
+                           for g in (False, True))]
+
+    # An added entry changes the walk for its neighbours, so each round adds one and looks again.
+    # Plain codes first: their entries serve the variants too.
+    for variant in CATALOGUE_VARIANTS:
+        while wrong := misled(entries, variant):
+            luminosity, t = wrong[0]
+            entries = sorted(entries + [(spectrum_code(luminosity, t, variant), best[luminosity, t])])
+    if any(misled(entries, variant) for variant in CATALOGUE_VARIANTS):
+        sys.exit("make-library.py: the index still misleads some types")
     return entries
 
 

@@ -193,8 +193,10 @@ TEST(LibraryIndexTest, EveryCatalogueTypeFindsASpectrumOfItsClassAndNearItsType)
         typesOfClass[type->Luminosity].insert(type->Temperature);
     }
     ASSERT_EQ(typesOfClass.size(), 3u);
+    EXPECT_GE(typesOfClass[5].size(), 28u) << "dwarfs";
+    EXPECT_GE(typesOfClass[3].size(), 10u) << "giants";
+    EXPECT_GE(typesOfClass[1].size(), 6u) << "supergiants";
 
-    int checked = 0;
     for (const auto& [luminosity, types] : typesOfClass) {
         for (int t = 3; t <= 69; ++t) {
             int nearest = 100;
@@ -208,11 +210,9 @@ TEST(LibraryIndexTest, EveryCatalogueTypeFindsASpectrumOfItsClassAndNearItsType)
                 EXPECT_LE(std::abs(got.Temperature - t), nearest + 1)
                     << "code " << code << " -> " << found->FileName << "; nearest library type is " << nearest
                     << " subclasses away";
-                ++checked;
             }
         }
     }
-    EXPECT_EQ(checked, 3 * 67 * 2);
 }
 
 // Atlas2.lst names three atlases; each is at most 20 standards of one class in type order, every
