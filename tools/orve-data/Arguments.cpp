@@ -1,0 +1,175 @@
+#include "Arguments.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <system_error>
+#include <utility>
+
+namespace orvedata {
+namespace {
+
+constexpr std::string_view Usage =
+    "Usage:\n"
+    "  orve-data spectrum FILE [--at W ...]\n"
+    "      Name, magnitude, first and last wavelength and number of intervals of a spectrum file,\n"
+    "      and its interpolated value at each wavelength W given (one or more after --at; --at may\n"
+    "      be repeated).\n"
+    "  orve-data simulate --spectrum FILE --mag M [--base-mag M0] [--sky-mag S] [--photons N]\n"
+    "                     [--steps K] [--seed X] [--name TEXT] --out FILE.CSP\n"
+    "      Takes a reading of a star of magnitude M with the library spectrum FILE, centred in the\n"
+    "      slit, over 3900 to 4500 Angstroms for K steps (defaults: M0 9, S 19, N 50, K 100, X 1;\n"
+    "      X 0 seeds from the time of day; TEXT the spectrum's name) and saves it as the spectrometer\n"
+    "      saves a reading. Counting stops early, as in the spectrometer, once S/N passes 1000.\n"
+    "  orve-data --help\n"
+    "      This text.\n";
+
+template <class T>
+bool ParseNumber(std::string_view text, T& value) {
+    const char* end = text.data() + text.size();
+    const auto [last, error] = std::from_chars(text.data(), end, value);
+    return error == std::errc() && last == end;
+}
+
+bool ParseReal(std::string_view text, long double& value) {
+    return ParseNumber(text, value) && std::isfinite(value);
+}
+
+bool IsOption(std::string_view argument) {
+    return argument.starts_with("--");
+}
+
+// Walks the arguments of one command, an option's value at a time.
+class ArgumentCursor {
+public:
+    explicit ArgumentCursor(const std::vector<std::string_view>& arguments) : arguments_(arguments) {}
+
+    bool AtEnd() const { return next_ == arguments_.size(); }
+    std::string_view Take() { return arguments_[next_++]; }
+    bool NextIsValue() const { return !AtEnd() && !IsOption(arguments_[next_]); }
+
+    // The value after `option`; an error when there is none.
+    bool TakeValue(std::string_view option, std::string_view& value, std::string& error) {
+        if (!NextIsValue()) {
+            error = std::string(option) + " needs a value";
+            return false;
+        }
+        value = Take();
+        return true;
+    }
+
+    bool TakeReal(std::string_view option, long double& value, std::string& error) {
+        std::string_view text;
+        if (!TakeValue(option, text, error)) return false;
+        if (ParseReal(text, value)) return true;
+        error = std::string(option) + ": \"" + std::string(text) + "\" is not a number";
+        return false;
+    }
+
+    // A whole number from `lowest` to `highest`.
+    template <class T>
+    bool TakeWhole(std::string_view option, T& value, T lowest, T highest, std::string& error) {
+        std::string_view text;
+        if (!TakeValue(option, text, error)) return false;
+        if (ParseNumber(text, value) && value >= lowest && value <= highest) return true;
+        error = std::string(option) + ": \"" + std::string(text) + "\" is not a whole number from " +
+                std::to_string(lowest) + " to " + std::to_string(highest);
+        return false;
+    }
+
+private:
+    const std::vector<std::string_view>& arguments_;
+    std::size_t next_ = 1;  // after the command's name
+};
+
+ParsedArguments Failure(std::string error) {
+    return {std::nullopt, std::move(error)};
+}
+
+ParsedArguments ParseSpectrum(const std::vector<std::string_view>& arguments) {
+    ArgumentCursor cursor(arguments);
+    SpectrumCommand command;
+    while (!cursor.AtEnd()) {
+        const std::string_view argument = cursor.Take();
+        if (argument == "--at") {
+            if (!cursor.NextIsValue()) return Failure("--at needs at least one wavelength");
+            while (cursor.NextIsValue()) {
+                const std::string_view text = cursor.Take();
+                long double wavelength = 0.0L;
+                if (!ParseReal(text, wavelength)) return Failure("--at: \"" + std::string(text) + "\" is not a number");
+                command.Wavelengths.push_back(wavelength);
+            }
+        } else if (IsOption(argument)) {
+            return Failure("spectrum: unknown option " + std::string(argument));
+        } else if (command.File.empty()) {
+            command.File = argument;
+        } else {
+            return Failure("spectrum: one file only, not also \"" + std::string(argument) + "\"");
+        }
+    }
+    if (command.File.empty()) return Failure("spectrum: no file given");
+    return {command, {}};
+}
+
+ParsedArguments ParseSimulate(const std::vector<std::string_view>& arguments) {
+    ArgumentCursor cursor(arguments);
+    SimulateCommand command;
+    bool hasMagnitude = false;
+    std::string error;
+    while (!cursor.AtEnd()) {
+        const std::string_view option = cursor.Take();
+        std::string_view text;
+        bool ok = false;
+        if (option == "--spectrum") {
+            ok = cursor.TakeValue(option, text, error);
+            command.SpectrumFile = text;
+        } else if (option == "--mag") {
+            ok = cursor.TakeReal(option, command.Magnitude, error);
+            hasMagnitude = true;
+        } else if (option == "--base-mag") {
+            ok = cursor.TakeReal(option, command.BaseMagnitude, error);
+        } else if (option == "--sky-mag") {
+            ok = cursor.TakeReal(option, command.SkyMagnitude, error);
+        } else if (option == "--photons") {
+            ok = cursor.TakeWhole<std::int16_t>(option, command.Photons, 1, std::numeric_limits<std::int16_t>::max(),
+                                                error);
+        } else if (option == "--steps") {
+            ok = cursor.TakeWhole<std::int32_t>(option, command.Steps, 1, std::numeric_limits<std::int32_t>::max(),
+                                                error);
+        } else if (option == "--seed") {
+            ok = cursor.TakeWhole<std::uint32_t>(option, command.Seed, 0, std::numeric_limits<std::uint32_t>::max(),
+                                                 error);
+        } else if (option == "--name") {
+            ok = cursor.TakeValue(option, text, error);
+            command.Name = std::string(text);
+        } else if (option == "--out") {
+            ok = cursor.TakeValue(option, text, error);
+            command.OutFile = text;
+        } else {
+            error = "simulate: unknown argument " + std::string(option);
+        }
+        if (!ok) return Failure(error);
+    }
+    if (command.SpectrumFile.empty()) return Failure("simulate: --spectrum FILE is required");
+    if (!hasMagnitude) return Failure("simulate: --mag M is required");
+    if (command.OutFile.empty()) return Failure("simulate: --out FILE.CSP is required");
+    return {command, {}};
+}
+
+}  // namespace
+
+ParsedArguments ParseArguments(const std::vector<std::string_view>& arguments) {
+    for (const std::string_view argument : arguments) {
+        if (argument == "--help") return {HelpCommand{}, {}};
+    }
+    if (arguments.empty()) return Failure("no command given");
+    if (arguments[0] == "spectrum") return ParseSpectrum(arguments);
+    if (arguments[0] == "simulate") return ParseSimulate(arguments);
+    return Failure("unknown command \"" + std::string(arguments[0]) + "\"");
+}
+
+std::string_view UsageText() {
+    return Usage;
+}
+
+}  // namespace orvedata

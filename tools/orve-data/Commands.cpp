@@ -1,0 +1,118 @@
+#include "Commands.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "foundation/Clock.h"
+#include "foundation/FileNames.h"
+#include "foundation/NumberText.h"
+#include "foundation/Poisson.h"
+#include "foundation/RandomGenerator.h"
+#include "spectrometer/PhotonReading.h"
+#include "spectrometer/Spectrum.h"
+#include "spectrometer/SpectrumWriter.h"
+
+namespace orvedata {
+namespace {
+
+using foundation::RealToText;
+
+// The exercise's default wavelength range, which every reading of the tool covers.
+constexpr long double WavelengthStart = 3900.0L;
+constexpr long double WavelengthEnd = 4500.0L;
+
+// The star is centred in the slit.
+constexpr long double CentredInSlit = 1.0L;
+// The tool draws no plot.
+constexpr std::int16_t NoPlotBase = 0;
+
+// The loaded spectrum, or nothing after telling why it could not be read.
+bool LoadOrComplain(const std::string& path, spectrometer::Spectrum& spectrum, std::ostream& err) {
+    spectrum = spectrometer::LoadSpectrum(path);
+    if (spectrum.Loaded) return true;
+    err << "orve-data: cannot read spectrum file " << path << " (IOResult " << spectrum.IOResult << ")\n";
+    return false;
+}
+
+std::string MagnitudeText(long double magnitude) {
+    return magnitude == spectrometer::NoMagnitude ? "none" : RealToText(magnitude, 3);
+}
+
+// The counts scaled to 1.0 at the brightest channel, as a saved reading stores them; all 0.0 when
+// nothing was counted.
+std::vector<long double> NormalisedCounts(const spectrometer::ChannelArray& channels) {
+    std::int32_t largest = 0;
+    for (const spectrometer::Channel& channel : channels) largest = std::max(largest, channel.Count);
+    std::vector<long double> intensities(channels.size(), 0.0L);
+    if (largest == 0) return intensities;
+    for (std::size_t i = 0; i < channels.size(); ++i) {
+        intensities[i] = static_cast<long double>(channels[i].Count) / static_cast<long double>(largest);
+    }
+    return intensities;
+}
+
+}  // namespace
+
+int RunSpectrum(const SpectrumCommand& command, std::ostream& out, std::ostream& err) {
+    spectrometer::Spectrum spectrum;
+    if (!LoadOrComplain(command.File, spectrum, err)) return 1;
+    out << "Name: " << (spectrum.Name.empty() ? "(none)" : spectrum.Name) << "\n"
+        << "Magnitude: " << MagnitudeText(spectrum.Magnitude) << "\n"
+        << "First wavelength: " << RealToText(spectrum.X0, 2) << "\n"
+        << "Last wavelength: " << RealToText(spectrum.X1, 2) << "\n"
+        << "Intervals: " << spectrum.N << "\n";
+    for (const long double wavelength : command.Wavelengths) {
+        bool inRange = false;
+        const long double value = spectrum.Value(wavelength, inRange);
+        out << "At " << RealToText(wavelength, 2) << ": "
+            << (inRange ? RealToText(value, 6) : "outside " + RealToText(spectrum.X0, 2) + " to " +
+                                                     RealToText(spectrum.X1, 2))
+            << "\n";
+    }
+    return 0;
+}
+
+int RunSimulate(const SimulateCommand& command, std::ostream& out, std::ostream& err) {
+    spectrometer::Spectrum spectrum;
+    if (!LoadOrComplain(command.SpectrumFile, spectrum, err)) return 1;
+    const std::string name = command.Name.value_or(spectrum.Name);
+
+    const foundation::SystemClock clock;
+    foundation::RandomGenerator rng;
+    spectrometer::PhotonReading reading;
+    const spectrometer::PhotonOptions options{command.BaseMagnitude, command.SkyMagnitude, WavelengthStart,
+                                              WavelengthEnd};
+    reading.Prepare(options, name, command.Magnitude, CentredInSlit, std::move(spectrum), NoPlotBase);
+    foundation::InitPoisson(command.Seed, reading.Poisson, rng, clock);
+
+    reading.Start(WavelengthStart, clock);
+    std::int32_t steps = 0;
+    spectrometer::StepResult result;
+    while (steps < command.Steps) {
+        result = reading.Step(command.Photons, rng);
+        ++steps;
+        if (result.LimitExceeded) break;
+    }
+    reading.Stop(clock);
+    if (result.LimitExceeded) {
+        out << "S/N passed 1000 at step " << steps << ": counting stopped there, as the spectrometer stops it.\n";
+    }
+
+    const spectrometer::SpectrumFileResult written =
+        spectrometer::WriteSpectrumFile(command.OutFile, reading.StarName, reading.StarMagnitude, WavelengthStart,
+                                        reading.Dispersion, NormalisedCounts(reading.Channels));
+    if (written.Result != foundation::IoSuccess) {
+        err << "orve-data: cannot write " << command.OutFile << " (IOResult " << written.Result << ")\n";
+        return 1;
+    }
+    out << "Wrote " << command.OutFile << ": " << steps << (steps == 1 ? " step, " : " steps, ") << reading.Total << " photons ("
+        << reading.TotalStar << " star, " << reading.TotalSky << " sky), S/N "
+        << RealToText(reading.StoppedSignalToNoise(), 1) << "\n";
+    return 0;
+}
+
+}  // namespace orvedata

@@ -1,0 +1,33 @@
+// orve-data: the instructor's command-line companion for preparing exercise data with the
+// program's own loaders and photon-count model.
+
+#include <iostream>
+#include <string_view>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+#include "Arguments.h"
+#include "Commands.h"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    const orvedata::ParsedArguments parsed = orvedata::ParseArguments(arguments);
+    if (!parsed.Parsed) {
+        std::cerr << "orve-data: " << parsed.Error << "\nRun orve-data --help for the usage.\n";
+        return 1;
+    }
+    return std::visit(
+        [](const auto& command) {
+            using Kind = std::decay_t<decltype(command)>;
+            if constexpr (std::is_same_v<Kind, orvedata::SpectrumCommand>) {
+                return orvedata::RunSpectrum(command, std::cout, std::cerr);
+            } else if constexpr (std::is_same_v<Kind, orvedata::SimulateCommand>) {
+                return orvedata::RunSimulate(command, std::cout, std::cerr);
+            } else {
+                std::cout << orvedata::UsageText();
+                return 0;
+            }
+        },
+        *parsed.Parsed);
+}
