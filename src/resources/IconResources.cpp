@@ -72,10 +72,47 @@ const std::vector<std::string> Icon1 = {
     ".nnnnnnnnnnnnnnnnnnnnnnnnnnnnnn.",
     "................................",};
 
+// The classification windows' icon: a stellar spectrum, its trace above and its colours below,
+// with the same absorption lines in both.
+const std::vector<std::string> SpecIcon = {
+    "................................",
+    ".nnnnnnnnnnnnnnnnnnnnnnnnnnnnnn.",
+    ".nnnnnnnnnnnnnnnnnnnnnnnnnnnnnn.",
+    ".nnnnnnnnnnnnnnnnnnnnnnnnnnnnnn.",
+    ".nnnnnnnnnnnnnnnnnnnnnnnnnnnnnn.",
+    ".nnnnnnnnnnnnnnnnnnnnnnnnnnnnnn.",
+    ".nnnnnnnnnnnnnnnnnnnnnnnnnnnnwn.",
+    ".nnnnnnnnnnnnnnnnnnnwwwwwwwwwwn.",
+    ".nnnnnnnnnnwwwwwwwwwwnnnwwnnnnn.",
+    ".nwwwwwwwwwwwwnnnnnwwnnnwwnnnnn.",
+    ".nnnnnnwwnnnwwnnnnnwwnnnwwnnnnn.",
+    ".nnnnnnwwnnnwwnnnnnwwnnnnnnnnnn.",
+    ".nnnnnnwwnnnwwnnnnnwwnnnnnnnnnn.",
+    ".nnnnnnwwnnnnnnnnnnwwnnnnnnnnnn.",
+    ".nnnnnnwwnnnnnnnnnnwwnnnnnnnnnn.",
+    ".nnnnnnwwnnnnnnnnnnnnnnnnnnnnnn.",
+    ".nnnnnnwwnnnnnnnnnnnnnnnnnnnnnn.",
+    ".nnnnnnwwnnnnnnnnnnnnnnnnnnnnnn.",
+    ".nnnnnnnnnnnnnnnnnnnnnnnnnnnnnn.",
+    ".nnnnnnnnnnnnnnnnnnnnnnnnnnnnnn.",
+    ".nnnnnnnnnnnnnnnnnnnnnnnnnnnnnn.",
+    ".nvvvvbkbbcckcgggggkyyyokooorrn.",
+    ".nvvvvbkbbcckcgggggkyyyokooorrn.",
+    ".nvvvvbkbbcckcgggggkyyyokooorrn.",
+    ".nvvvvbkbbcckcgggggkyyyokooorrn.",
+    ".nvvvvbkbbcckcgggggkyyyokooorrn.",
+    ".nvvvvbkbbcckcgggggkyyyokooorrn.",
+    ".nvvvvbkbbcckcgggggkyyyokooorrn.",
+    ".nnnnnnnnnnnnnnnnnnnnnnnnnnnnnn.",
+    ".nnnnnnnnnnnnnnnnnnnnnnnnnnnnnn.",
+    ".nnnnnnnnnnnnnnnnnnnnnnnnnnnnnn.",
+    "................................",
+};
+
 }  // namespace
 
 const std::vector<IconImage>& AllIconResources() {
-    static const std::vector<IconImage> icons = {FromRows("ICON_1", Icon1)};
+    static const std::vector<IconImage> icons = {FromRows("ICON_1", Icon1), FromRows("SPEC_ICON", SpecIcon)};
     return icons;
 }
 

@@ -1,0 +1,36 @@
+#include "classification/AskTerminateExercise.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/MessageBox.h"
+#include "platform/scripted/ScriptedHost.h"
+
+namespace classification {
+namespace {
+
+using platform::scripted::ProgramExit;
+using platform::scripted::ScriptedHost;
+
+TEST(AskTerminateExerciseTest, NoCarriesOnAfterTheFullReport) {
+    ScriptedHost host;
+    host.AnswerMessage("File Error", platform::IdNo);
+    AskTerminateExercise("Cannot Access Spectrum File", "data/A0V.SPC", 2);
+    ASSERT_EQ(host.Messages().size(), 1u);
+    EXPECT_EQ(host.Messages()[0].Text,
+              "Cannot Access Spectrum File\r\ndata/A0V.SPC\r\nIOResult = 2\r\n\r\nTerminate Exercise?");
+    EXPECT_EQ(host.Messages()[0].Style, platform::MbYesNo | platform::MbIconExclamation);
+}
+
+TEST(AskTerminateExerciseTest, YesEndsTheProgram) {
+    ScriptedHost host;
+    host.AnswerMessage("File Error", platform::IdYes);
+    try {
+        AskTerminateExercise("Cannot Access Atlas File", "data/X.ATL", 3);
+        FAIL() << "the program went on";
+    } catch (const ProgramExit& exit) {
+        EXPECT_EQ(exit.Code, 0);
+    }
+}
+
+}  // namespace
+}  // namespace classification
