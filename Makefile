@@ -4,7 +4,7 @@ SANITIZE   ?= build-sanitize
 JOBS       ?= $(shell nproc)
 EXERCISE   ?= $(BUILD)/exercise
 
-.PHONY: all deps configure build test test-sanitize bench run clean
+.PHONY: all deps configure build test test-sanitize bench run data clean
 
 all: build
 
@@ -39,6 +39,23 @@ run: build
 	mkdir -p $(EXERCISE)
 	cp -r -n data/. $(EXERCISE)/
 	cd $(EXERCISE) && $(CURDIR)/$(BUILD)/bin/orve-spectra
+
+# Regenerates every generated file of data/ from its tool, byte for byte: the pictures (they need
+# ImageMagick's convert), the spectral library, the star fields where the catalogue is installed, and
+# the unknown spectra with their answer key, taken with the built orve-data.
+CATALOGUE ?= /usr/share/kstars/stars.dat
+
+data: configure
+	python3 tools/make-pictures.py data
+	python3 tools/make-library.py data
+	@if [ -r $(CATALOGUE) ]; then \
+	  echo "python3 tools/make-starfields.py --catalogue $(CATALOGUE) data"; \
+	  python3 tools/make-starfields.py --catalogue $(CATALOGUE) data; \
+	else \
+	  echo "Star fields kept: no catalogue at $(CATALOGUE) (Debian package kstars-data)"; \
+	fi
+	cmake --build $(BUILD) -j $(JOBS) --target orve-data
+	python3 tools/make-unknowns.py --key docs/answer-key.md $(BUILD)/bin/orve-data data
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE)

@@ -60,19 +60,22 @@ SpectrumFileResult WriteSpectrumFile(std::string_view path, std::string_view nam
     return {written, written != foundation::IoSuccess};
 }
 
-int WriteSpectrum(std::string_view name, long double magnitude, const ChannelArray& channels, std::string_view path,
-                  long double dispersion, int count, const SaveTarget& target) {
+std::vector<long double> NormalisedCounts(const ChannelArray& channels, int count) {
     std::int32_t largest = 0;
     for (const Channel& channel : channels) largest = std::max(largest, channel.Count);
-    // Never more lines than the reading has channels.
     std::vector<long double> intensities(static_cast<std::size_t>(std::clamp(count, 0, ChannelCount)), 0.0L);
     if (largest > 0) {
         for (std::size_t i = 0; i < intensities.size(); ++i) {
             intensities[i] = static_cast<long double>(channels[i].Count) / static_cast<long double>(largest);
         }
     }
-    const SpectrumFileResult result =
-        WriteSpectrumFile(path, name, magnitude, target.OptionsRef->WavelengthStart, dispersion, intensities);
+    return intensities;
+}
+
+int WriteSpectrum(std::string_view name, long double magnitude, const ChannelArray& channels, std::string_view path,
+                  long double dispersion, int count, const SaveTarget& target) {
+    const SpectrumFileResult result = WriteSpectrumFile(path, name, magnitude, target.OptionsRef->WavelengthStart,
+                                                        dispersion, NormalisedCounts(channels, count));
     if (result.WriteFailed) platform::IoErrorExit(std::string(path), result.Result);
     return result.Result;
 }

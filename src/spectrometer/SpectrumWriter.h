@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "foundation/FileNames.h"
 #include "spectrometer/Channel.h"
@@ -22,9 +23,12 @@ SpectrumFileResult WriteSpectrumFile(std::string_view path, std::string_view nam
                                      long double firstWavelength, long double step,
                                      std::span<const long double> intensities);
 
-// Saves the first `count` channels of a reading, their counts normalised to the largest count of
-// all channels (all 0.0 when nothing was counted), from the options' WavelengthStart by
-// `dispersion`. Returns the result code of creating the file; a failed write ends the program.
+// The counts of the first `count` channels (never more than there are) scaled to 1.0 at the largest
+// count of all channels, as a saved reading stores them; all 0.0 when nothing was counted.
+std::vector<long double> NormalisedCounts(const ChannelArray& channels, int count);
+
+// Saves the first `count` channels of a reading, their counts normalised as above, from the
+// options' WavelengthStart by `dispersion`. Returns the result code of creating the file; a failed write ends the program.
 int WriteSpectrum(std::string_view name, long double magnitude, const ChannelArray& channels, std::string_view path,
                   long double dispersion, int count, const SaveTarget& target);
 

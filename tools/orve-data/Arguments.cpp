@@ -156,6 +156,13 @@ ParsedArguments ParseSimulate(const std::vector<std::string_view>& arguments) {
     return {command, {}};
 }
 
+ParsedArguments ParseCheck(const std::vector<std::string_view>& arguments) {
+    if (arguments.size() != 2 || IsOption(arguments[1])) {
+        return Failure("check: one exercise directory, and nothing else");
+    }
+    return {CheckCommand{std::string(arguments[1])}, {}};
+}
+
 }  // namespace
 
 ParsedArguments ParseArguments(const std::vector<std::string_view>& arguments) {
@@ -165,6 +172,7 @@ ParsedArguments ParseArguments(const std::vector<std::string_view>& arguments) {
     if (arguments.empty()) return Failure("no command given");
     if (arguments[0] == "spectrum") return ParseSpectrum(arguments);
     if (arguments[0] == "simulate") return ParseSimulate(arguments);
+    if (arguments[0] == "check") return ParseCheck(arguments);
     return Failure("unknown command \"" + std::string(arguments[0]) + "\"");
 }
 

@@ -30,7 +30,12 @@ struct SimulateCommand {
     std::string OutFile;
 };
 
-using Command = std::variant<HelpCommand, SpectrumCommand, SimulateCommand>;
+// orve-data check DIR
+struct CheckCommand {
+    std::string Directory;
+};
+
+using Command = std::variant<HelpCommand, SpectrumCommand, SimulateCommand, CheckCommand>;
 
 // The command asked for, or what is wrong with the arguments.
 struct ParsedArguments {

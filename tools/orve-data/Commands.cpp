@@ -1,11 +1,8 @@
 #include "Commands.h"
 
-#include <algorithm>
-#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "foundation/Clock.h"
 #include "foundation/FileNames.h"
@@ -40,19 +37,6 @@ bool LoadOrComplain(const std::string& path, spectrometer::Spectrum& spectrum, s
 
 std::string MagnitudeText(long double magnitude) {
     return magnitude == spectrometer::NoMagnitude ? "none" : RealToText(magnitude, 3);
-}
-
-// The counts scaled to 1.0 at the brightest channel, as a saved reading stores them; all 0.0 when
-// nothing was counted.
-std::vector<long double> NormalisedCounts(const spectrometer::ChannelArray& channels) {
-    std::int32_t largest = 0;
-    for (const spectrometer::Channel& channel : channels) largest = std::max(largest, channel.Count);
-    std::vector<long double> intensities(channels.size(), 0.0L);
-    if (largest == 0) return intensities;
-    for (std::size_t i = 0; i < channels.size(); ++i) {
-        intensities[i] = static_cast<long double>(channels[i].Count) / static_cast<long double>(largest);
-    }
-    return intensities;
 }
 
 }  // namespace
@@ -104,7 +88,8 @@ int RunSimulate(const SimulateCommand& command, std::ostream& out, std::ostream&
 
     const spectrometer::SpectrumFileResult written =
         spectrometer::WriteSpectrumFile(command.OutFile, reading.StarName, reading.StarMagnitude, WavelengthStart,
-                                        reading.Dispersion, NormalisedCounts(reading.Channels));
+                                        reading.Dispersion,
+                                        spectrometer::NormalisedCounts(reading.Channels, spectrometer::ChannelCount));
     if (written.Result != foundation::IoSuccess) {
         err << "orve-data: cannot write " << command.OutFile << " (IOResult " << written.Result << ")\n";
         return 1;

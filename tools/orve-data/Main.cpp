@@ -8,9 +8,13 @@
 #include <vector>
 
 #include "Arguments.h"
+#include "CheckCommand.h"
 #include "Commands.h"
+#include "ConsoleHost.h"
 
 int main(int argc, char** argv) {
+    // The program's loaders report a failed read through the window system and end the program.
+    const orvedata::ConsoleHost host(std::cout, std::cerr);
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     const orvedata::ParsedArguments parsed = orvedata::ParseArguments(arguments);
     if (!parsed.Parsed) {
@@ -24,6 +28,8 @@ int main(int argc, char** argv) {
                 return orvedata::RunSpectrum(command, std::cout, std::cerr);
             } else if constexpr (std::is_same_v<Kind, orvedata::SimulateCommand>) {
                 return orvedata::RunSimulate(command, std::cout, std::cerr);
+            } else if constexpr (std::is_same_v<Kind, orvedata::CheckCommand>) {
+                return orvedata::RunCheck(command, std::cout);
             } else {
                 std::cout << orvedata::UsageText();
                 return 0;

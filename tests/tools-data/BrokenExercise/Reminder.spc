@@ -1,0 +1,12 @@
+Remember to save your results and to log out before you leave the laboratory, 1.
+Remember to save your results and to log out before you leave the laboratory, 2.
+Remember to save your results and to log out before you leave the laboratory, 3.
+Remember to save your results and to log out before you leave the laboratory, 4.
+Remember to save your results and to log out before you leave the laboratory, 5.
+Remember to save your results and to log out before you leave the laboratory, 6.
+Remember to save your results and to log out before you leave the laboratory, 7.
+Remember to save your results and to log out before you leave the laboratory, 8.
+Remember to save your results and to log out before you leave the laboratory, 9.
+Remember to save your results and to log out before you leave the laboratory, 10.
+Remember to save your results and to log out before you leave the laboratory, 11.
+Remember to save your results and to log out before you leave the laboratory, 12.
