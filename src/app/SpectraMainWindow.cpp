@@ -1,6 +1,12 @@
 #include "app/SpectraMainWindow.h"
 
+#include <cmath>
+#include <cstdint>
+#include <memory>
+
+#include "classification/SpClassificationWindow.h"
 #include "resources/CommandIds.h"
+#include "spectrometer/Channel.h"
 
 namespace app {
 
@@ -17,13 +23,27 @@ void SpectraMainWindow::StartExercise() {
     ExerciseMainWindow::StartExercise();
 }
 
+void SpectraMainWindow::ClassifySpectra() {
+    if (!LoggedIn) StartExercise();
+    platform::SetCursor(platform::CursorKind::Hourglass);
+    if (Classification == nullptr) {
+        const auto whole = [](float wavelength) { return static_cast<std::int16_t>(std::lrint(wavelength)); };
+        Classification = AddChild(std::make_unique<classification::SpClassificationWindow>(
+            this, "Classify Spectra", Classification, whole(Options->WavelengthStart), whole(Options->WavelengthEnd),
+            spectrometer::ChannelCount, Options->DifferenceOption, Options->LineTableOption, Login, *Options));
+    }
+    Classification->Show();
+    platform::SetCursor(platform::CursorKind::Arrow);
+}
+
 void SpectraMainWindow::OnCommand(int command) {
     switch (command) {
         case CmTakeSpectra:
-        case CmClassifySpectra:
-            // The observatory and the classification window open here once they exist.
+            // The observatory opens here once it exists.
             if (!LoggedIn) StartExercise();
+            if (Classification != nullptr) Classification->Minimize();
             break;
+        case CmClassifySpectra: ClassifySpectra(); break;
         default: ExerciseMainWindow::OnCommand(command); break;
     }
 }

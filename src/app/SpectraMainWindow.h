@@ -12,6 +12,8 @@ public:
 
     void OnCommand(int command) override;
     void StartExercise() override;
+    // Creates the classification window on first use and shows it.
+    void ClassifySpectra();
 
     platform::Window* SpectraInstrument = nullptr;
     // Cleared by the classification window when it is destroyed.

@@ -23,6 +23,10 @@ ControlTemplate Button(int id, std::string text, int x, int y, int w = 90, bool 
                            Rect::FromSize(x, y, w, 28), StyleNone};
 }
 
+ControlTemplate ListBox(int id, int x, int y, int w, int h) {
+    return ControlTemplate{ControlKind::ListBox, id, "", Rect::FromSize(x, y, w, h), Notify};
+}
+
 ControlTemplate Icon(std::string name, int x, int y) {
     return ControlTemplate{ControlKind::Icon, -1, std::move(name), Rect::FromSize(x, y, 32, 32), StyleNone};
 }
@@ -70,6 +74,36 @@ DialogTemplate SpectrumId() {
     return d;
 }
 
+// The atlases have long display names: a wide list with the buttons below it.
+DialogTemplate AtlasSelect() {
+    DialogTemplate d{"ATLAS_SELECT", "Select Spectral Atlas", 282, 162, {}};
+    d.Controls.push_back(ListBox(101, 16, 12, 250, 96));
+    d.Controls.push_back(Button(1, "&Ok", 41, 120, 90, true));
+    d.Controls.push_back(Button(2, "&Cancel", 151, 120));
+    return d;
+}
+
+// Spectrum names are short: a tall narrow list with the buttons beside it.
+DialogTemplate SpectraSelect() {
+    DialogTemplate d{"SPECTRA_SELECT", "Select Spectrum to Classify", 258, 156, {}};
+    d.Controls.push_back(ListBox(101, 16, 12, 130, 132));
+    d.Controls.push_back(Button(1, "&Ok", 162, 12, 80, true));
+    d.Controls.push_back(Button(2, "&Cancel", 162, 50, 80));
+    return d;
+}
+
+DialogTemplate PanFactor() {
+    DialogTemplate d{"PANFCTR_DLG", "Set Pan Factor", 320, 170, {}};
+    d.Controls.push_back(Label("Enter fraction of visible screen to shift left or right each time a Pan button  "
+                               "(\"<-\" or \"->\") is pressed.",
+                               16, 12, 288, 60));
+    d.Controls.push_back(Label("(0.0 < n <= 1.0)", 16, 80, 150));
+    d.Controls.push_back(Edit(101, 180, 78, 70));
+    d.Controls.push_back(Button(1, "&Ok", 50, 126, 90, true));
+    d.Controls.push_back(Button(2, "&Cancel", 180, 126));
+    return d;
+}
+
 }  // namespace
 
 const std::vector<DialogTemplate>& AllDialogResources() {
@@ -79,6 +113,9 @@ const std::vector<DialogTemplate>& AllDialogResources() {
         PasswordDialog("PWConf_Dialog", "Confirm Password Change", "New Password:"),
         About(),
         SpectrumId(),
+        AtlasSelect(),
+        SpectraSelect(),
+        PanFactor(),
     };
     return dialogs;
 }

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "platform/Resources.h"
+#include "resources/ClassifyCommandIds.h"
 #include "resources/CommandIds.h"
 
 namespace platform {
@@ -56,6 +57,29 @@ MenuTemplate MainMenu(std::string name, MenuItem run) {
                          TelescopeMenu(), Item("&Quit", CmQuit), HelpMenu()}};
 }
 
+// The classification window's menu: what to load, how to show it, measuring, the results, and
+// "&Back" and "&Help" as entries of the bar itself.
+MenuTemplate ClassifyMenu() {
+    namespace cls = resources::classify;
+    MenuItem unknown = Popup("Unknown &Spectrum", {Item("Program &List", cls::CmProgramList),
+                                                   Item("&Next on List", cls::CmNextOnList, true),
+                                                   Item("&Saved Spectra (*.CSP)", cls::CmSavedSpectra)});
+    MenuItem load = Popup("&Load", {std::move(unknown), Item("&Atlas of Standard Spectra", cls::CmAtlas),
+                                    Item("Spectral Line &Table", cls::CmLineTable)});
+    MenuItem display = Popup("&Display", {Item("Intensity &Trace ", cls::CmTrace, false, true),
+                                          Item("Grayscale \"&Photo\"", cls::CmPhoto),
+                                          Item("&Comb. (Photo && Trace)", cls::CmCombined), Separator(),
+                                          Item("&Pan Factor...", cls::CmPanFactor)});
+    MenuItem measure = Popup("&Measure", {Item("Line &Equivalent Width", cls::CmEquivalentWidth)});
+    MenuItem results = Popup("&Results", {Item("&Record", cls::CmRecord), Item("Re&View", cls::CmReview),
+                                          Item("&Save to File", cls::CmSaveToFile), Item("&Print", cls::CmPrint),
+                                          Item("Sp&Readsheet", cls::CmSpreadsheet, true)});
+    MenuItem help = Item("&Help", cls::CmHelp);
+    help.RightJustify = true;
+    return MenuTemplate{"SPCL_MENU", {std::move(load), std::move(display), std::move(measure), std::move(results),
+                                      Item("&Back", cls::CmBack), std::move(help)}};
+}
+
 }  // namespace
 
 const std::vector<MenuTemplate>& AllMenuResources() {
@@ -64,6 +88,7 @@ const std::vector<MenuTemplate>& AllMenuResources() {
                  Popup("&Run", {Item("&Take Spectra", CmTakeSpectra), Item("&Classify Spectra", CmClassifySpectra)},
                        true)),
         MainMenu("DEFLT_MENU", Item("&Run", CmRun, true)),
+        ClassifyMenu(),
     };
     return menus;
 }

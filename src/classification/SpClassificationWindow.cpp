@@ -1,0 +1,182 @@
+#include "classification/SpClassificationWindow.h"
+
+#include "accounting/LoginRecord.h"
+#include "app/ExerciseOptions.h"
+#include "classification/PanFactorDialog.h"
+#include "foundation/FileNames.h"
+#include "platform/Canvas.h"
+#include "platform/MessageBox.h"
+#include "resources/ClassifyCommandIds.h"
+
+namespace classification {
+
+using namespace resources::classify;
+
+namespace {
+
+constexpr int BandHeight = 125;
+constexpr int ButtonWidth = 65;
+constexpr int PanButtonWidth = 45;
+constexpr int DifferenceButtonWidth = 95;
+constexpr int ButtonHeight = 25;
+constexpr platform::Point LampCentre{583, 335};
+// A display whose palette query gives no more entries than this has no palette for the photo grays.
+constexpr int PaletteQuery = 20;
+constexpr int FixedColours = 16;
+
+struct Caption {
+    int X;
+    int Y;
+    const char* Text;
+};
+constexpr Caption Captions[] = {
+    {540, 20, "Standards"}, {560, 120, "Zoom"},      {13, 410, "Angstroms"},
+    {130, 410, "Measured"}, {310, 410, "Intensity"}, {460, 410, "Display"},
+};
+
+}  // namespace
+
+SpClassificationWindow::SpClassificationWindow(platform::Window* parent, const std::string& title,
+                                               platform::Window*& ownerSlot, std::int16_t rangeStart,
+                                               std::int16_t rangeEnd, int /*channelCount*/, bool differenceOption,
+                                               bool lineTableOption, const accounting::LoginRecord& login,
+                                               const app::ExerciseOptions& options)
+    : platform::Window(parent, title), Options(options), Login(login), OwnerSlot(&ownerSlot) {
+    Attr.Style = platform::StylePopup | platform::StyleCaption | platform::StyleSysMenu | platform::StyleThickFrame |
+                 platform::StyleMinimizeBox | platform::StyleDoubleClicks;
+    Attr.Client = platform::Rect::FromSize(0, 0, ClientWidth, ClientHeight);
+    Attr.MenuName = "SPCL_MENU";
+    Attr.ClassName = "SpClassificationWindow";
+    Attr.IconName = "SPEC_ICON";
+    Attr.Background = platform::LightGray;
+    ClientClip = platform::Rect{0, 0, ClientWidth, ClientHeight};
+
+    PlotLeft = 30;
+    PlotRight = static_cast<std::int16_t>(PlotLeft + PlotColumns);
+    PlotTop = 10;
+    TopBandBottom = static_cast<std::int16_t>(PlotTop + BandHeight);
+    MiddleBandBottom = static_cast<std::int16_t>(TopBandBottom + BandHeight);
+    MiddleBandTop = static_cast<std::int16_t>(PlotTop + BandHeight);
+    PlotBottom = static_cast<std::int16_t>(MiddleBandBottom + BandHeight);
+    BottomBandTop = static_cast<std::int16_t>(MiddleBandTop + BandHeight);
+    PlotClip = platform::Rect{PlotLeft, PlotTop, PlotRight + 1, PlotBottom + 1};
+
+    const auto button = [this](int id, const char* text, int x, int y, int width) {
+        AddButton(id, text, platform::Rect::FromSize(x, y, width, ButtonHeight));
+    };
+    button(BnUp, "Up", PlotRight + 20, PlotTop + 30, ButtonWidth);
+    button(BnDown, "Down", PlotRight + 20, PlotTop + 60, ButtonWidth);
+    button(BnIn, "In", PlotRight + 20, PlotTop + 130, ButtonWidth);
+    button(BnOut, "Out", PlotRight + 20, PlotTop + 160, ButtonWidth);
+    button(BnPanLeft, "<-", PlotRight + 5, PlotTop + 190, PanButtonWidth);
+    button(BnPanRight, "->", PlotRight + 55, PlotTop + 190, PanButtonWidth);
+    button(BnReset, "Reset", PlotRight + 20, PlotTop + 220, ButtonWidth);
+    if (differenceOption) {
+        button(BnDifference, "Difference", PlotRight + 5, BottomBandTop + 40, DifferenceButtonWidth);
+        DifferenceLamp.emplace(*this, LampCentre);
+    }
+
+    DifferenceAllowed = differenceOption;
+    LineTableAllowed = lineTableOption;
+    RangeStart = rangeStart;
+    RangeEnd = rangeEnd;
+    SetView(RangeStart, RangeEnd);
+}
+
+void SpClassificationWindow::SetupWindow() {
+    WindowDC = &OwnCanvas();
+    platform::Menu& menu = *GetMenu();
+    if (platform::CurrentHost().SystemPaletteEntries(PaletteQuery) <= FixedColours) {
+        menu.EnableCommand(CmPhoto, false);
+        menu.EnableCommand(CmCombined, false);
+    }
+    if (!LineTableAllowed) menu.EnableCommand(CmLineTable, false);
+    if (!Options.SpreadsheetProgram.empty()) menu.EnableCommand(CmSpreadsheet, true);
+    if (DifferenceLamp) DifferenceLamp->Switch(false);
+    GraySystemClose();
+    Ready = true;
+    EnableZoomedButtons(false);
+    RedPen = platform::Pen{platform::PenStyle::Solid, 1, platform::Rgb(255, 0, 0)};
+    BluePen = platform::Pen{platform::PenStyle::Solid, 1, platform::Rgb(0, 0, 255)};
+    GreenPen = platform::Pen{platform::PenStyle::Solid, 1, platform::Rgb(0, 255, 0)};
+
+    ResultsFileName = Options.DataDirectory + Login.FileStem() + ".CTX";
+    std::FILE* file = nullptr;
+    ResultsFileExisted = foundation::OpenForReading(ResultsFileName, file) == foundation::IoSuccess;
+    foundation::FileHandle closer(file);
+    ResultsLoaded = false;
+    if (!ResultsFileExisted) return;
+    closer.reset();
+    platform::MessageBox("Do You Want to Review/Edit Earlier Classifications\r\nSaved In " + ResultsFileName + "?",
+                         "Saved Classifications Found", platform::MbYesNo | platform::MbIconQuestion);
+    // Loading the earlier records (the "Load Classifications" box and the reading) comes with the
+    // results file's reader; until then the window starts without them whatever the answer.
+}
+
+void SpClassificationWindow::Paint(platform::Canvas& canvas) {
+    canvas.FillRect(ClientClip, platform::LightGrayBrush);
+    const platform::BackgroundMode mode = canvas.SetBackgroundMode(platform::BackgroundMode::Transparent);
+    for (const Caption& c : Captions) canvas.TextOut(c.X, c.Y, c.Text);
+    canvas.SetBackgroundMode(mode);
+    if (DifferenceLamp) DifferenceLamp->Draw(canvas);
+    ClearReadouts();
+    DrawPlots(canvas);
+}
+
+void SpClassificationWindow::Redraw() {
+    const platform::CursorKind before = platform::SetCursor(platform::CursorKind::Hourglass);
+    DrawPlots(*WindowDC);
+    platform::SetCursor(before);
+}
+
+void SpClassificationWindow::ChooseDisplay(int command) {
+    // Commands 101 to 103 choose modes 0 to 2.
+    DisplayMode = static_cast<std::uint8_t>(command - CmTrace);
+    platform::Menu& menu = *GetMenu();
+    for (int c : {CmTrace, CmPhoto, CmCombined}) menu.CheckCommand(c, c == command);
+    const bool trace = DisplayMode == TraceMode;
+    menu.EnableCommand(CmEquivalentWidth, trace);
+    if (DifferenceAllowed) EnableButton(BnDifference, trace);
+    // Continuum marks can only be set on traces.
+    if (!trace && LineMarked) ClearMarks();
+    DrawPlots(*WindowDC);
+}
+
+void SpClassificationWindow::OnCommand(int command) {
+    switch (command) {
+        case CmProgramList: ProgramListCommand(); break;
+        case CmNextOnList: NextOnList(); break;
+        case CmSavedSpectra: SavedSpectra(); break;
+        case CmAtlas: AtlasCommand(); break;
+        case CmTrace:
+        case CmPhoto:
+        case CmCombined: ChooseDisplay(command); break;
+        case CmPanFactor: RunPanFactorDialog(this, PanFactor); break;
+        default: break;  // help, line table, equivalent width and the results arrive with their windows
+    }
+}
+
+void SpClassificationWindow::OnButton(int id) {
+    switch (id) {
+        case BnUp: StepStandard(-1); break;
+        case BnDown: StepStandard(1); break;
+        case BnIn: ZoomIn(); break;
+        case BnOut: ZoomOut(); break;
+        case BnReset: ResetView(); break;
+        case BnPanLeft: PanLeft(); break;
+        case BnPanRight: PanRight(); break;
+        case BnDifference: ToggleDifference(); break;
+        default: break;
+    }
+}
+
+void SpClassificationWindow::OnMessage(int message) {
+    if (message == platform::MsgHelpTopics) OnCommand(CmHelp);
+}
+
+void SpClassificationWindow::OnDestroy() {
+    if (OwnerSlot != nullptr) *OwnerSlot = nullptr;
+    OwnerSlot = nullptr;
+}
+
+}  // namespace classification

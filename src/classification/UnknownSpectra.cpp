@@ -1,0 +1,152 @@
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "accounting/LoginRecord.h"
+#include "app/ExerciseOptions.h"
+#include "classification/AskTerminateExercise.h"
+#include "classification/FileSearch.h"
+#include "classification/ListSelectDialog.h"
+#include "classification/SpClassificationWindow.h"
+#include "foundation/FileNames.h"
+#include "foundation/FixedText.h"
+#include "foundation/TextFile.h"
+#include "platform/Host.h"
+#include "platform/MessageBox.h"
+#include "resources/ClassifyCommandIds.h"
+
+namespace classification {
+
+using namespace resources::classify;
+
+namespace {
+
+// The list of saved spectra is written to the current directory for the list dialog and deleted after.
+constexpr const char* SavedSpectraList = "USRLIST.TMP";
+constexpr std::size_t OwnPrefixLength = 5;
+
+std::string Quoted(const std::string& text) { return "'" + text + "'"; }
+
+}  // namespace
+
+void SpClassificationWindow::LoadUnknown(const std::string& fileName, const std::string& displayName) {
+    const std::string path = foundation::CutText(Options.DataDirectory + fileName, FilePathLength);
+    UnknownName = foundation::CutText(displayName, UnknownNameLength);
+    Unknown = std::make_unique<spectrometer::Spectrum>(spectrometer::LoadSpectrum(path));
+    if (!Unknown->Loaded) {
+        AskTerminateExercise("Cannot Access Spectrum File", path, Unknown->IOResult);
+        Unknown.reset();
+    }
+    if (Unknown && !Unknown->Name.empty()) UnknownName = foundation::CutText(Unknown->Name, UnknownNameLength);
+    Redraw();
+}
+
+void SpClassificationWindow::ProgramListCommand() {
+    if (!ProgramList) {
+        const std::string name = foundation::CutText(Options.DataDirectory + Options.UnknownsList, FilePathLength);
+        auto list = help::LoadQuotedPairList(name);
+        if (!list->Loaded) {
+            AskTerminateExercise("Cannot Access Spectra List", name, list->IoResult);
+            return;
+        }
+        ProgramList = std::move(list);
+    }
+    GetMenu()->EnableCommand(CmNextOnList, true);
+    int index = ProgramList->SelectedIndex;
+    const bool chosen = RunListSelect(this, "SPECTRA_SELECT", *ProgramList, index);
+    // Cancelling keeps the old entry as the current one, for "Next on List".
+    const help::QuotedPairEntry* entry = help::EntryAt(*ProgramList, static_cast<std::uint16_t>(index));
+    if (chosen && entry != nullptr) LoadUnknown(entry->FileName(), entry->DisplayName());
+}
+
+void SpClassificationWindow::NextOnList() {
+    if (ProgramList->Entries.AtLast()) {
+        platform::Beep();
+        platform::MessageBox("You Are at the End of the Spectra List", "No More Spectra", platform::MbOk);
+        return;
+    }
+    const help::QuotedPairEntry* entry =
+        help::EntryAt(*ProgramList, static_cast<std::uint16_t>(ProgramList->SelectedIndex + 1));
+    if (entry != nullptr) LoadUnknown(entry->FileName(), entry->DisplayName());
+}
+
+void SpClassificationWindow::SavedSpectra() {
+    std::string pattern = Options.DataDirectory;
+    if (Options.RestrictFileAccess) pattern += Login.FileStem().substr(0, OwnPrefixLength);
+    const std::vector<std::string> found = SearchFiles(pattern + "*.CSP");
+    if (found.empty()) {
+        platform::MessageBox("No Saved Spectra Found", "No .CSP Files", platform::MbOk | platform::MbIconExclamation);
+        return;
+    }
+    foundation::TextWriter writer;
+    if (writer.Create(SavedSpectraList) != foundation::IoSuccess) {
+        platform::MessageBox(std::string("Unable to Create ") + SavedSpectraList + "\r\n\r\nCannot List Saved Spectra",
+                             "File Error!", platform::MbOk | platform::MbIconStop);
+        return;
+    }
+    GetMenu()->EnableCommand(CmNextOnList, false);
+    for (const std::string& name : found) {
+        if (!writer.WriteLine(Quoted(name) + " " + Quoted(name))) {
+            platform::IoErrorExit(writer.Path(), foundation::LastIoResult());
+        }
+    }
+    const std::string written = writer.Path();
+    if (!writer.Close()) platform::IoErrorExit(written, foundation::LastIoResult());
+
+    auto list = help::LoadQuotedPairList(written);
+    if (!list->Loaded) {
+        AskTerminateExercise("Cannot Access Saved Spectra List", SavedSpectraList, list->IoResult);
+        return;
+    }
+    int index = 0;
+    if (RunListSelect(this, "SPECTRA_SELECT", *list, index)) {
+        const help::QuotedPairEntry* entry = help::EntryAt(*list, static_cast<std::uint16_t>(index));
+        LoadUnknown(entry->FileName(), entry->DisplayName());
+    }
+    list.reset();
+    std::error_code ignored;
+    std::filesystem::remove(written, ignored);
+}
+
+void SpClassificationWindow::AtlasCommand() {
+    if (!AtlasList) {
+        const std::string name = foundation::CutText(Options.DataDirectory + Options.AtlasFilesList, FilePathLength);
+        auto list = help::LoadQuotedPairList(name);
+        if (!list->Loaded) {
+            AskTerminateExercise("Cannot Access Atlas List", name, list->IoResult);
+            // Without its atlases the window has nothing to classify against.
+            Destroy();
+            return;
+        }
+        AtlasList = std::move(list);
+    }
+    int index = AtlasList->SelectedIndex;
+    if (!RunListSelect(this, "ATLAS_SELECT", *AtlasList, index)) return;
+    if (AtlasWindow == nullptr || index != AtlasList->SelectedIndex) {
+        const platform::CursorKind before = platform::SetCursor(platform::CursorKind::Hourglass);
+        const help::QuotedPairEntry* entry = help::EntryAt(*AtlasList, static_cast<std::uint16_t>(index));
+        const std::string path = foundation::CutText(Options.DataDirectory + entry->FileName(), FilePathLength);
+        if (AtlasWindow != nullptr) AtlasWindow->Destroy();
+        AtlasWindow = AddChild(std::make_unique<SpAtlasWindow>(this, *this, entry->DisplayName(), RangeStart, RangeEnd,
+                                                               path, Options));
+        platform::SetCursor(before);
+    }
+    AtlasWindow->Show();
+    Redraw();
+}
+
+void SpClassificationWindow::StepStandard(int step) {
+    if (AtlasWindow != nullptr) {
+        AtlasWindow->Select(AtlasWindow->Current + step);
+        return;
+    }
+    platform::Beep();
+    const int answer = platform::MessageBox(
+        "You Must Specify a Spectral Atlas.\n\r(Select \"OK\" to access Spectral Atlas Dialog.)",
+        "No Spectral Atlas Selected", platform::MbOkCancel | platform::MbIconExclamation);
+    if (answer == platform::IdOk) AtlasCommand();
+}
+
+}  // namespace classification

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "classification/SpClassificationWindow.h"
+#include "resources/ClassifyCommandIds.h"
+#include "resources/CommandIds.h"
+#include "scenarios/ExerciseScenario.h"
+
+namespace scenarios {
+namespace {
+
+using platform::IdNo;
+using platform::IdOk;
+using platform::IdYes;
+using platform::scripted::DialogDriver;
+namespace cls = resources::classify;
+
+class Classification : public ExerciseScenario {
+protected:
+    // The run up to the title, with login not required.
+    app::SpectraMainWindow& StartFreeRun() {
+        CopySpineData();
+        WriteOptions([](app::ExerciseOptions& o) { o.LoginRequired = false; });
+        return Start();
+    }
+
+    classification::SpClassificationWindow& OpenClassification(app::SpectraMainWindow& main) {
+        host().Command(main, resources::CmClassifySpectra);
+        auto* window = dynamic_cast<classification::SpClassificationWindow*>(main.Classification);
+        if (window == nullptr) throw std::runtime_error("no classification window");
+        return *window;
+    }
+
+    // The bundled main-sequence atlas with the spectra it names.
+    void CopyMainSequenceAtlas() {
+        CopyBundled({"Atlas2.lst", "MAINSEQ.ATL"});
+        std::ifstream atlas(BundledFile("MAINSEQ.ATL"));
+        for (std::string line; std::getline(atlas, line);) {
+            const std::size_t close = line.rfind('\'');
+            const std::size_t open = line.rfind('\'', close - 1);
+            CopyBundled({line.substr(open + 1, close - open - 1).c_str()});
+        }
+    }
+};
+
+TEST_F(Classification, ClassifySpectraCreatesTheWindowOnceAndShowsItAgain) {
+    auto& main = StartFreeRun();
+    WriteFile("Demo.CTX", "");
+    host().AnswerMessage("Saved Classifications Found", IdNo);
+    auto& window = OpenClassification(main);
+
+    EXPECT_TRUE(main.LoggedIn) << "the exercise starts with the command";
+    EXPECT_EQ(window.Title(), "Classify Spectra");
+    EXPECT_TRUE(window.IsVisible());
+    EXPECT_EQ(host().Cursor(), platform::CursorKind::Arrow);
+    EXPECT_EQ(window.RangeStart, 3900);
+    EXPECT_EQ(window.RangeEnd, 4500);
+    EXPECT_EQ(host().PaintCount(window), 1);
+
+    host().Command(main, resources::CmTakeSpectra);
+    EXPECT_TRUE(window.IsMinimized()) << "taking spectra puts the classification away";
+
+    host().Command(main, resources::CmClassifySpectra);
+    EXPECT_EQ(main.Classification, &window) << "created once";
+    EXPECT_FALSE(window.IsMinimized());
+    EXPECT_EQ(host().PaintCount(window), 2) << "restored and repainted";
+    EXPECT_EQ(MessageCount("Saved Classifications Found"), 1) << "asked at the first opening only";
+    EXPECT_EQ(main.Children().size(), 1u);
+}
+
+TEST_F(Classification, AStudentComparesAProgramSpectrumWithTheMainSequenceStandards) {
+    CopySpineData();
+    CopyMainSequenceAtlas();
+    WriteFile("Classify.lst", "'Unknown 1' 'G2V.SPC'\r\n'Unknown 2' 'K0V.SPC'\r\n");
+    ScriptLogin("John Smith");
+    auto& main = Start();
+    host().Command(main, resources::CmLogIn);
+    auto& window = OpenClassification(main);
+    EXPECT_EQ(window.ResultsFileName, "JSmith.CTX");
+
+    host().ScriptDialog("SPECTRA_SELECT", [](DialogDriver& d) { d.Press(IdOk); });
+    host().Command(window, cls::CmProgramList);
+    EXPECT_EQ(window.UnknownName, "G2 V") << "the file's header names it";
+    host().ScriptDialog("ATLAS_SELECT", [](DialogDriver& d) { d.Press(IdOk); });
+    host().Command(window, cls::CmAtlas);
+    ASSERT_NE(window.AtlasWindow, nullptr);
+    EXPECT_EQ(window.AtlasWindow->Title(), "Main Sequence Standards");
+    EXPECT_EQ(window.AtlasWindow->Count, 20);
+
+    // Each band of the trace display holds a trace somewhere in its upper part.
+    const auto traced = [&](int top, int bottom) {
+        for (int y = top; y < bottom; ++y) {
+            if (window.OwnCanvas().GetPixel(300, y) == platform::Black) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(traced(12, 134));
+    EXPECT_TRUE(traced(137, 259));
+    EXPECT_TRUE(traced(262, 384));
+
+    host().Command(window, cls::CmNextOnList);
+    EXPECT_EQ(window.UnknownName, "K0 V");
+    host().Command(window, cls::CmPhoto);
+    const platform::Color photo = window.OwnCanvas().GetPixel(300, 200);
+    EXPECT_EQ(photo.Red, photo.Green);
+    EXPECT_EQ(photo.Red, photo.Blue);
+    EXPECT_GT(photo.Red, 100) << "a bright part of a K0 V spectrum";
+    EXPECT_TRUE(host().AllScriptsUsed()) << host().UnusedScripts();
+}
+
+TEST_F(Classification, AStudentSeesOnlyTheirOwnSavedSpectra) {
+    CopySpineData();
+    for (const char* name : {"JSMIT001.CSP", "MDOE0001.CSP"}) {
+        fs::copy_file(BundledFile("A0V.SPC"), name);
+    }
+    ScriptLogin("John Smith");
+    auto& main = Start();
+    host().Command(main, resources::CmLogIn);
+    auto& window = OpenClassification(main);
+    std::vector<std::string> listed;
+    host().ScriptDialog("SPECTRA_SELECT", [&](DialogDriver& d) {
+        listed = d.Target().Control(101).Items;
+        d.Press(IdOk);
+    });
+    host().Command(window, cls::CmSavedSpectra);
+    EXPECT_EQ(listed, std::vector<std::string>{"JSMIT001.CSP"});
+    EXPECT_EQ(window.UnknownName, "A0 V");
+    EXPECT_FALSE(Exists("USRLIST.TMP"));
+}
+
+TEST_F(Classification, WithoutTheAtlasListTheWindowClosesAndOpensAnew) {
+    auto& main = StartFreeRun();
+    auto& window = OpenClassification(main);
+    host().AnswerMessage("File Error", IdNo);
+    host().Command(window, cls::CmAtlas);
+    EXPECT_EQ(main.Classification, nullptr) << "the window cleared the main window's reference";
+    EXPECT_TRUE(main.Children().empty());
+
+    auto& again = OpenClassification(main);
+    EXPECT_TRUE(again.IsVisible());
+}
+
+}  // namespace
+}  // namespace scenarios
