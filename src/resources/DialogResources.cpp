@@ -85,10 +85,11 @@ DialogTemplate AtlasSelect() {
 
 // Spectrum names are short: a tall narrow list with the buttons beside it.
 DialogTemplate SpectraSelect() {
-    DialogTemplate d{"SPECTRA_SELECT", "Select Spectrum to Classify", 258, 156, {}};
-    d.Controls.push_back(ListBox(101, 16, 12, 130, 132));
-    d.Controls.push_back(Button(1, "&Ok", 162, 12, 80, true));
-    d.Controls.push_back(Button(2, "&Cancel", 162, 50, 80));
+    // Wide enough for the caption in the frame's title bar.
+    DialogTemplate d{"SPECTRA_SELECT", "Select Spectrum to Classify", 320, 196, {}};
+    d.Controls.push_back(ListBox(101, 16, 12, 180, 172));
+    d.Controls.push_back(Button(1, "&Ok", 216, 12, 88, true));
+    d.Controls.push_back(Button(2, "&Cancel", 216, 50, 88));
     return d;
 }
 
