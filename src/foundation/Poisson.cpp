@@ -16,28 +16,32 @@ void InitPoisson(std::uint32_t seed, PoissonState& state, RandomGenerator& rng, 
     }
 }
 
-long double PoissonDeviate(long double mean, PoissonState& state, RandomGenerator& rng) {
-    long double em = 0.0L;
-    if (mean < 12.0L) {
-        if (mean != state.OldMean) {
-            state.OldMean = mean;
-            state.G = expl(-mean);
-        }
-        em = -1.0L;
-        long double t = 1.0L;
-        do {
-            em += 1.0L;
-            t *= rng.Random();
-        } while (t > state.G);
-        return em;
-    }
-
+long double PoissonDirect(long double mean, PoissonState& state, RandomGenerator& rng) {
     if (mean != state.OldMean) {
         state.OldMean = mean;
-        state.SqrtTwoMean = sqrtl(2.0L * mean);
-        state.LogMean = logl(mean);
-        state.G = mean * state.LogMean - LogGamma(mean + 1.0L);
+        state.G = expl(-mean);
     }
+    long double em = -1.0L;
+    long double t = 1.0L;
+    do {
+        em += 1.0L;
+        t *= rng.Random();
+    } while (t > state.G);
+    return em;
+}
+
+void PrepareRejection(long double mean, PoissonState& state) {
+    if (mean == state.OldMean) return;
+    state.OldMean = mean;
+    state.SqrtTwoMean = sqrtl(2.0L * mean);
+    state.LogMean = logl(mean);
+    state.G = mean * state.LogMean - LogGamma(mean + 1.0L);
+}
+
+long double PoissonDeviate(long double mean, PoissonState& state, RandomGenerator& rng) {
+    if (mean < PoissonRejectionFrom) return PoissonDirect(mean, state, rng);
+    PrepareRejection(mean, state);
+    long double em = 0.0L;
     long double t = 0.0L;
     do {
         long double y = 0.0L;

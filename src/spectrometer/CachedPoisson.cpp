@@ -93,26 +93,8 @@ bool Accepts(long double u, long double angle, const Trial& trial, long double e
 
 long double CachedPoisson::Deviate(long double mean, foundation::PoissonState& state,
                                    foundation::RandomGenerator& rng) {
-    if (mean < 12.0L) {
-        if (mean != state.OldMean) {
-            state.OldMean = mean;
-            state.G = expl(-mean);
-        }
-        long double em = -1.0L;
-        long double t = 1.0L;
-        do {
-            em += 1.0L;
-            t *= rng.Random();
-        } while (t > state.G);
-        return em;
-    }
-
-    if (mean != state.OldMean) {
-        state.OldMean = mean;
-        state.SqrtTwoMean = sqrtl(2.0L * mean);
-        state.LogMean = logl(mean);
-        state.G = mean * state.LogMean - foundation::LogGamma(mean + 1.0L);
-    }
+    if (mean < foundation::PoissonRejectionFrom) return foundation::PoissonDirect(mean, state, rng);
+    foundation::PrepareRejection(mean, state);
     return Rejection(mean, state, rng);
 }
 
