@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "classification/FormatFixed.h"
 #include "foundation/NumberText.h"
 #include "platform/MessageBox.h"
 
@@ -12,7 +11,7 @@ PanFactorDialog::PanFactorDialog(platform::Window* parent, long double& panFacto
     : platform::Dialog(parent, "PANFCTR_DLG"), panFactor_(panFactor) {}
 
 void PanFactorDialog::SetupDialog() {
-    SetField(PanFactorField, FormatFixed(panFactor_, PanFactorLength, 2), PanFactorLength);
+    SetField(PanFactorField, foundation::RealToText(panFactor_, PanFactorLength, 2), PanFactorLength);
 }
 
 void PanFactorDialog::OnCommand(int id) {

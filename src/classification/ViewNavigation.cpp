@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "classification/FormatFixed.h"
 #include "classification/SpClassificationWindow.h"
+#include "foundation/NumberText.h"
 #include "platform/Canvas.h"
 #include "platform/MessageBox.h"
 #include "resources/ClassifyCommandIds.h"
@@ -241,8 +241,8 @@ void SpClassificationWindow::Readout(int x, int y) {
     platform::Canvas& dc = *WindowDC;
     const platform::BackgroundMode mode = dc.SetBackgroundMode(platform::BackgroundMode::Opaque);
     const platform::Color background = dc.SetBackgroundColor(platform::White);
-    dc.TextOut(WavelengthBox.Left, WavelengthBox.Top, FormatFixed(CursorWavelength, 9, 2));
-    dc.TextOut(IntensityBox.Left, IntensityBox.Top, FormatFixed(intensity, 6, 3));
+    dc.TextOut(WavelengthBox.Left, WavelengthBox.Top, foundation::RealToText(CursorWavelength, 9, 2));
+    dc.TextOut(IntensityBox.Left, IntensityBox.Top, foundation::RealToText(intensity, 6, 3));
     const char* band = y < TopBandBottom ? "     Top   " : y < MiddleBandBottom ? "  Center " : " Bottom ";
     dc.TextOut(BandBox.Left, BandBox.Top, band);
     dc.SetBackgroundMode(mode);

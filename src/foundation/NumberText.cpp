@@ -136,4 +136,10 @@ std::string TrimChar(std::string_view text, char mode, char ch) {
     return s;
 }
 
+std::string RealToText(long double x, int width, int decimals) {
+    std::string text = RealToText(x, decimals);
+    if (static_cast<int>(text.size()) < width) text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
+    return text;
+}
+
 }  // namespace foundation

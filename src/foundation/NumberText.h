@@ -20,6 +20,8 @@ long double TextToReal(std::string_view text);
 
 // Fixed-point text with `decimals` decimals (0 .. 254), or AllDecimals; never a sign before a shown zero.
 std::string RealToText(long double x, int decimals);
+// RealToText right-aligned in at least `width` characters; a longer text is not cut.
+std::string RealToText(long double x, int width, int decimals);
 
 // True for the empty text and for texts TextToInt accepts.
 bool IsIntegerText(std::string_view text);
