@@ -199,7 +199,16 @@ void QtWindowPeer::Show() {
     if (outer->isMinimized()) {
         outer->showNormal();
     } else {
+        const bool first = frame_ && !frame_->isVisible() && !placed_;
         outer->show();
+        if (first) {
+            // Before the window manager framed the window its frame size is unknown, and the first move
+            // put the client, not the frame, at the position: move again once the frame is known.
+            placed_ = true;
+            QTimer::singleShot(FramePlacementDelayMs, frame_, [this] {
+                if (frame_) frame_->move(window_.Attr.Client.Left, window_.Attr.Client.Top);
+            });
+        }
     }
 }
 

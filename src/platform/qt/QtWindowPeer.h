@@ -76,6 +76,8 @@ private:
     std::map<int, QPointer<QPushButton>> buttons_;
     std::map<int, std::unique_ptr<QTimer>> timers_;
     bool paintQueued_ = false;
+    bool placed_ = false;
+    static constexpr int FramePlacementDelayMs = 100;
     QPointer<QScrollBar> verticalBar_;
     QPointer<QScrollBar> horizontalBar_;
     bool painting_ = false;
