@@ -8,6 +8,7 @@
 
 #include "HelpTestFiles.h"
 #include "support/TemporaryDirectory.h"
+#include "support/UnopenableFiles.h"
 
 namespace help {
 namespace {
@@ -135,24 +136,14 @@ TEST(HelpTopicListTest, QuotedPairsKeepTheirTextsWithoutGroupRules) {
 }
 
 TEST(HelpTopicListTest, FailedOpenGivesAnEmptyListWithItsResult) {
-    struct Case {
-        std::string name;  // relative to the test directory; empty: the empty name itself
-        std::int16_t ioResult;
-        const char* source;
-    };
-    const std::vector<Case> cases = {
-        {"", 2, "an empty name counts as file not found"},
-        {"Missing.lst", 2, "file not found"},
-        {"nowhere/Missing.lst", 3, "path not found"},
-        {"folder", 5, "a directory cannot be read"},
-    };
-    ASSERT_FALSE(cases.empty());
+    TemporaryDirectory dir;
+    std::filesystem::create_directory(dir.Path() / "folder");
+    std::vector<test_support::UnopenableFile> cases = test_support::UnopenableFiles(dir, "Missing.lst");
+    cases.push_back({(dir.Path() / "folder").string(), 5, "a directory cannot be read"});
     for (auto* load : {LoadHelpTopicList, LoadQuotedPairList}) {
-        for (const Case& c : cases) {
+        for (const auto& c : cases) {
             SCOPED_TRACE(std::string(c.source) + " (" + (load == LoadHelpTopicList ? "help list" : "pair list") + ")");
-            TemporaryDirectory dir;
-            std::filesystem::create_directory(dir.Path() / "folder");
-            const auto list = load(c.name.empty() ? std::string() : (dir.Path() / c.name).string());
+            const auto list = load(c.path);
             ASSERT_NE(list, nullptr);
             EXPECT_FALSE(list->Loaded);
             EXPECT_EQ(list->IoResult, c.ioResult);

@@ -8,6 +8,7 @@
 
 #include "HelpTestFiles.h"
 #include "support/TemporaryDirectory.h"
+#include "support/UnopenableFiles.h"
 
 namespace help {
 namespace {
@@ -80,21 +81,10 @@ TEST(TopicTextTest, TopicsAreFoundAndReadAsDescribed) {
 }
 
 TEST(TopicTextTest, FailedOpenGivesNoTextWithItsResult) {
-    struct Case {
-        std::string name;  // relative to the test directory; empty: the empty name itself
-        std::int16_t ioResult;
-        const char* source;
-    };
-    const std::vector<Case> cases = {
-        {"", 2, "an empty name counts as file not found"},
-        {"ORVEHelp.hlp", 2, "file not found"},
-        {"nowhere/ORVEHelp.hlp", 3, "path not found"},
-    };
-    ASSERT_FALSE(cases.empty());
-    for (const Case& c : cases) {
+    TemporaryDirectory dir;
+    for (const auto& c : test_support::UnopenableFiles(dir, "ORVEHelp.hlp")) {
         SCOPED_TRACE(c.source);
-        TemporaryDirectory dir;
-        const auto text = LoadTopicText(c.name.empty() ? std::string() : (dir.Path() / c.name).string(), "topic");
+        const auto text = LoadTopicText(c.path, "topic");
         ASSERT_NE(text, nullptr);
         EXPECT_FALSE(text->Loaded);
         EXPECT_EQ(text->IoResult, c.ioResult);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/TemporaryDirectory.h"
+#include "support/UnopenableFiles.h"
 
 namespace observatory {
 namespace {
@@ -146,19 +147,8 @@ TEST(StarFieldListTest, FieldAt) {
 }
 
 TEST(StarFieldListTest, UnopenedListIsEmptyAndFindsNothing) {
-    struct Case {
-        std::string path;
-        int ioResult;
-        const char* source;
-    };
     TemporaryDirectory dir;
-    const std::vector<Case> cases = {
-        {(dir.Path() / "SpecFils.dat").string(), 2, "no such file"},
-        {"", 2, "an empty path"},
-        {(dir.Path() / "missing" / "SpecFils.dat").string(), 3, "no such directory"},
-    };
-    ASSERT_FALSE(cases.empty());
-    for (const Case& c : cases) {
+    for (const auto& c : test_support::UnopenableFiles(dir, "SpecFils.dat")) {
         SCOPED_TRACE("path \"" + c.path + "\" (" + c.source + ")");
         LoadedList loaded;  // a load replaces what the list held
         ASSERT_NE(loaded.list.NearestField(4.0L, 20.0L), nullptr);

@@ -10,6 +10,7 @@
 #include "foundation/RandomGenerator.h"
 #include "platform/scripted/ScriptedHost.h"
 #include "support/TemporaryDirectory.h"
+#include "support/UnopenableFiles.h"
 
 namespace observatory {
 namespace {
@@ -165,19 +166,8 @@ TEST(StarListTest, LoadReseedsTheGenerator) {
 }
 
 TEST(StarListTest, UnopenedFileLeavesAnEmptyUnboundedList) {
-    struct Case {
-        std::string path;
-        int ioResult;
-        const char* source;
-    };
     TemporaryDirectory dir;
-    const std::vector<Case> cases = {
-        {(dir.Path() / "ORION.FLD").string(), 2, "no such file"},
-        {"", 2, "an empty path"},
-        {(dir.Path() / "missing" / "ORION.FLD").string(), 3, "no such directory"},
-    };
-    ASSERT_FALSE(cases.empty());
-    for (const Case& c : cases) {
+    for (const auto& c : test_support::UnopenableFiles(dir, "ORION.FLD")) {
         SCOPED_TRACE("path \"" + c.path + "\" (" + c.source + ")");
         LoadedStars loaded;  // a load replaces what the list held
         ASSERT_NE(loaded.list.NearestStar(5.3L, -2.0L, 1.0L), nullptr);
