@@ -9,6 +9,7 @@
 #include "foundation/NumberText.h"
 #include "foundation/TextCase.h"
 #include "help/AboutDialog.h"
+#include "help/HelpCommands.h"
 #include "help/Reminder.h"
 #include "platform/DrawDib.h"
 #include "platform/MessageBox.h"
@@ -141,7 +142,19 @@ void ExerciseMainWindow::OnCommand(int command) {
             break;
         case CmQuit: Quit(); break;
         case CmAbout: help::AboutDialog(this, Settings.VersionText).Execute(); break;
-        default: break;  // field, telescope time and help commands arrive with their windows
+        case CmOnHelp:
+            help::ShowHelpFile(*this, Options->HelpFile, "Help - On Help", "No Help Available", "On Help",
+                               Options->SmallHelpFont);
+            break;
+        case CmUserHelp:
+            help::ShowHelpFile(*this, Options->UserHelpFile, "Help - User Help",
+                               "No User Help Available for this Exercise", "User Help", Options->SmallHelpFont);
+            break;
+        case CmHelpTopics:
+            help::RunTopicList(*this, HelpList,
+                               {Options->DataDirectory, Options->MainHelpList, Options->SmallHelpFont, false});
+            break;
+        default: break;  // field and telescope time commands arrive with their windows
     }
 }
 

@@ -11,6 +11,7 @@
 #include "app/OptionsStore.h"
 #include "foundation/Calendar.h"
 #include "foundation/RandomGenerator.h"
+#include "help/HelpTopicList.h"
 #include "platform/Host.h"
 #include "platform/Window.h"
 
@@ -46,6 +47,7 @@ public:
     ExerciseOptions* Options = nullptr;
     foundation::CalendarDate Clock;
     std::unique_ptr<accounting::StudentLog> Log;
+    std::unique_ptr<help::HelpTopicList> HelpList;
     platform::Window* SkyView = nullptr;
     platform::Window* TelescopeControl = nullptr;
     platform::Window* Instrument = nullptr;

@@ -15,6 +15,7 @@
 #include "platform/qt/QtMenuBar.h"
 #include "platform/qt/RasterCanvas.h"
 
+class QKeyEvent;
 class QMouseEvent;
 
 namespace platform::qt {
@@ -42,6 +43,7 @@ public:
     void SystemCloseChanged() override;
     void ButtonsChanged() override;
     void ScrollerChanged() override;
+    void Moved() override;
     void SetCapture(bool captured) override;
     void SetTimer(int id, int periodMs) override;
     void KillTimer(int id) override;
@@ -66,6 +68,9 @@ private:
     void PaintNow();
     QScrollBar* AddScrollBar(Qt::Orientation orientation);
     void Mouse(const QMouseEvent& event);
+    // False for keys the program does not use.
+    bool Key(const QKeyEvent& event);
+    void ClientResized();
     void CloseRequested();
 
     Window& window_;
@@ -78,6 +83,7 @@ private:
     bool paintQueued_ = false;
     bool placed_ = false;
     static constexpr int FramePlacementDelayMs = 100;
+    static constexpr int MinimumResizedClient = 60;
     QPointer<QScrollBar> verticalBar_;
     QPointer<QScrollBar> horizontalBar_;
     bool painting_ = false;

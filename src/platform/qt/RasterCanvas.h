@@ -22,6 +22,8 @@ public:
 
     // Paints the whole image, ignoring the clip (used before a window's Paint).
     void Fill(Color colour);
+    // A new size; what fits of the old image stays, the rest is white.
+    void Resize(int width, int height);
     const QImage& Image() const { return image_; }
     // Called after every drawing call, so that a widget can schedule its update.
     void SetChangeListener(std::function<void()> listener);

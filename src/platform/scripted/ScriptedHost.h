@@ -93,6 +93,10 @@ public:
     enum class MouseAction { Down, Up, DoubleClick, Move };
     void Mouse(Window& window, MouseAction action, MouseButton button, Point at);
     void Restore(Window& window);
+    // A key pressed while the window has the focus.
+    void Press(Window& window, Key key);
+    // The user drags the sizing border to a client area of this size.
+    void Resize(Window& window, int width, int height);
     // The user moves the scroll bars to these positions.
     void Scroll(Window& window, int x, int y);
 
