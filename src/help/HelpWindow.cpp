@@ -154,9 +154,11 @@ void HelpWindow::Find() {
 }
 
 void HelpWindow::Topics() {
+    const int before = HelpWindowCount(*this);
     Parent()->SendMessage(platform::MsgHelpTopics);
-    // A topic chosen from the list opened a new window, which takes this one's place.
-    if (HelpWindowCount(*this) > 1) Destroy();
+    // A topic chosen from the list opened a new window, which takes this one's place; a cancelled
+    // list leaves this one open, however many others there are.
+    if (HelpWindowCount(*this) > before) Destroy();
 }
 
 HelpWindow* OpenHelpWindow(platform::Window& parent, std::string_view title, std::string_view fileName,

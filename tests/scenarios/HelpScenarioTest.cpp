@@ -162,7 +162,10 @@ TEST_F(Help, TopicsFromAHelpWindowReplaceItWhenAnotherIsOpen) {
     EXPECT_EQ(windows[0]->Title(), "The Dome");
     EXPECT_EQ(windows[1]->Title(), "Tracking");
 
-    // With one window left, cancelling the list keeps it.
+    // Cancelling the list keeps the window, with another open too, and with none.
+    host().ScriptDialog("HELP_LIST", [](DialogDriver& d) { d.Press(IdCancel); });
+    host().Command(*windows[0], hlp::CmTopics);
+    EXPECT_EQ(HelpWindows(main).size(), 2u);
     host().Command(*windows[0], hlp::CmClose);
     host().ScriptDialog("HELP_LIST", [](DialogDriver& d) { d.Press(IdCancel); });
     host().Command(*HelpWindows(main)[0], hlp::CmTopics);
