@@ -60,7 +60,9 @@ void SpClassificationWindow::RightDoubleClick(platform::Point at) {
 }
 
 void SpClassificationWindow::MeasureEquivalentWidth() {
-    if (!LineMarked || RightMarkX == 0 || LeftMarkX == 0) {
+    // A mark on the baseline is no continuum: it draws none, and the width against a continuum
+    // falling to zero means nothing.
+    if (!LineMarked || RightMarkX == 0 || LeftMarkX == 0 || RightMarkHeight == 0 || LeftMarkHeight == 0) {
         platform::Beep();
         platform::MessageBox("You Have Not Marked a Spectral Line for Equivalent Width Measurement!\r\n\r\n"
                              "For Help, Select \"Help\"...\"Measure Equivalent Widths\"",

@@ -144,6 +144,13 @@ TEST_F(EquivalentWidthTest, MeasuringIsRefusedWithoutALineOrBothMarks) {
     EXPECT_EQ(window->RightMarkX, 150) << "a mark on the line's own column is the right one";
     EXPECT_EQ(Refusal("Line Not Marked!"), notMarked) << "no left mark";
     EXPECT_EQ(host.Messages().back().Style, platform::MbIconExclamation);
+    Mark(100, 0);
+    EXPECT_EQ(window->LeftMarkX, 100);
+    EXPECT_EQ(Refusal("Line Not Marked!"), notMarked) << "a mark on the baseline is no continuum";
+    Mark(100, 1);
+    host.ScriptDialog("EQ_WDTH", [](DialogDriver& d) { d.Press(platform::IdOk); });
+    host.Command(*window, CmEquivalentWidth);
+    EXPECT_TRUE(host.AllScriptsUsed()) << "measured once the mark is above it";
 }
 
 TEST_F(EquivalentWidthTest, MarksInABandWithoutASpectrumAreRefused) {
