@@ -148,9 +148,11 @@ bool SpTblWindow::ChooseRow(int row) {
         platform::Beep();
         return false;
     }
-    // The student chose the row where it is: the table stays put.
+    // The student chose the row where it is: the table stays put. Only for this selection: choosing
+    // the same row again selects nothing, and the next readout must still scroll.
     ScrollOnSelect = false;
     SelectRow(row, MarkHighlight);
+    ScrollOnSelect = true;
     Owner->SetCursorWavelength(WavelengthOf(row));
     return true;
 }

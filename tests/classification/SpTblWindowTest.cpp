@@ -166,6 +166,26 @@ TEST_F(LineTableTest, ADoubleClickOnARowPutsTheCursorLineOnItsLine) {
     EXPECT_EQ(table.CurrentRow, 3);
 }
 
+TEST_F(LineTableTest, TheTableStaysPutForADoubleClickAndFollowsThePointerAfterwards) {
+    std::string list;
+    for (int i = 0; i < 30; ++i) list += std::to_string(3900 + 20 * i) + ".00 'Line' ''\r\n";
+    WriteText("SpecLns.lnl", list);
+    Open();
+    SpTblWindow& table = OpenTable();
+    host.Scroll(table, 0, 10);
+    // Rows 11 to 20 are in view; the third of them is chosen, twice.
+    for (int i = 0; i < 2; ++i) {
+        host.Mouse(table, Action::DoubleClick, MouseButton::Left, Point{100, 45});
+        EXPECT_EQ(table.CurrentRow, 13);
+        EXPECT_EQ(table.GetScroller()->YPos, 10) << "the chosen row stays where it was";
+    }
+    // Dragging to 4380: row 25 is scrolled to five rows below the top.
+    host.Mouse(*window, Action::Down, MouseButton::Left, Point{30 + 400, 200});
+    EXPECT_EQ(table.CurrentRow, 25);
+    EXPECT_EQ(table.GetScroller()->YPos, 20);
+    host.Mouse(*window, Action::Up, MouseButton::Left, Point{30 + 400, 200});
+}
+
 TEST_F(LineTableTest, ARightDoubleClickOpensTheLinesInformationOrSaysThereIsNone) {
     WriteLineList();
     const auto previous = std::filesystem::current_path();
