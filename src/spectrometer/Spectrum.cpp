@@ -59,7 +59,7 @@ Spectrum LoadSpectrum(std::string_view path) {
 
     // Only the first and the last wavelength count: the samples are taken as evenly spaced.
     std::size_t n = 0;
-    std::string last = line;
+    long double x1 = x0;
     while (ReadLineOrExit(reader, line)) {
         if (++n == MaxSpectrumLines) {
             // More intervals than the table can number: refused rather than wrapped round.
@@ -67,9 +67,9 @@ Spectrum LoadSpectrum(std::string_view path) {
             refused.TooLong = true;
             return refused;
         }
-        last.swap(line);
+        x1 = FirstField(line);
     }
-    spectrum.Init(x0, FirstField(last), static_cast<std::uint16_t>(n));
+    spectrum.Init(x0, x1, static_cast<std::uint16_t>(n));
 
     reader.Rewind();
     if (hasHeader) ReadLineOrExit(reader, line);
