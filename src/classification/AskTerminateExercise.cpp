@@ -28,8 +28,8 @@ void AskTerminateExercise(std::string_view firstLine, std::string_view path, int
 
 void AskTerminateForSpectrum(std::string_view path, const spectrometer::Spectrum& spectrum) {
     if (spectrum.TooLong) {
-        AskTerminate("Spectrum File Too Long", path,
-                     "More Than " + foundation::IntToText(static_cast<std::int32_t>(spectrometer::MaxSpectrumLines)) + " Data Lines");
+        const auto most = static_cast<std::int32_t>(spectrometer::MaxSpectrumLines);
+        AskTerminate("Spectrum File Too Long", path, "More Than " + foundation::IntToText(most) + " Data Lines");
     } else {
         AskTerminateExercise("Cannot Access Spectrum File", path, spectrum.IOResult);
     }
