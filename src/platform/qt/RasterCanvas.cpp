@@ -86,6 +86,12 @@ public:
     }
 
     void JumpTo(std::int64_t i) {
+        if (i == 0) {  // most lines start on the canvas: no arithmetic needed
+            x_ = from_.X;
+            y_ = from_.Y;
+            error_ = dx_ + dy_;
+            return;
+        }
         // i and m are below 2^32, so their product fits in 64 bits unsigned; the rest stays small.
         const std::uint64_t product = static_cast<std::uint64_t>(i) * static_cast<std::uint64_t>(minor_);
         const auto major = static_cast<std::uint64_t>(major_);
@@ -211,16 +217,20 @@ int RasterCanvas::DrawLine(Point from, Point to, int step) {
     // Only the stretch whose pen dots can reach the drawing area is walked, so a line far beyond
     // the canvas costs no more than one across it.
     const auto [first, last] = walk.Stretch(DrawArea(), std::max(pen_.Width, 1));
-    for (std::int64_t i = first; i <= last; ++i) {
-        if (i == first) walk.JumpTo(i); else walk.Advance();
-        if ((step + i) % pattern.Period < pattern.On) {
+    // Only the place in the pattern matters to the next line of a polyline.
+    const int end = static_cast<int>((step + walk.Length()) % pattern.Period);
+    if (first > last) return end;
+    walk.JumpTo(first);
+    int phase = static_cast<int>((step + first) % pattern.Period);
+    for (std::int64_t i = first; i <= last; ++i, walk.Advance()) {
+        if (phase < pattern.On) {
             PenDot(walk.X(), walk.Y());
         } else if (backgroundMode_ == BackgroundMode::Opaque) {
             Plot(walk.X(), walk.Y(), backgroundColour_);
         }
+        if (++phase == pattern.Period) phase = 0;
     }
-    // Only the place in the pattern matters to the next line of a polyline.
-    return static_cast<int>((step + walk.Length()) % pattern.Period);
+    return end;
 }
 
 void RasterCanvas::MoveTo(int x, int y) { current_ = Point{x, y}; }
