@@ -81,7 +81,9 @@ void SpClassificationWindow::SavedSpectra() {
         return;
     }
     std::string lines;
-    for (const std::string& name : found) lines.append(Quoted(name)).append(" ").append(Quoted(name)).append(foundation::LineEnd);
+    for (const std::string& name : found) {
+        lines.append(Quoted(name)).append(" ").append(Quoted(name)).append(foundation::LineEnd);
+    }
     const foundation::SaveResult saved = foundation::ReplaceFileContents(SavedSpectraList, lines);
     if (saved.WriteFailed) platform::IoErrorExit(SavedSpectraList, saved.Result);
     if (!saved.Saved()) {

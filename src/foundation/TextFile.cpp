@@ -117,7 +117,9 @@ std::string TemporaryNameFor(const std::string& target) {
     std::string name = target;
     name.push_back('.');
     for (int part = 0; part < 2; ++part) {
-        for (std::uint32_t bits = random(), digit = 0; digit < 8; ++digit, bits >>= 4) name.push_back(Digits[bits & 15]);
+        for (std::uint32_t bits = random(), digit = 0; digit < 8; ++digit, bits >>= 4) {
+            name.push_back(Digits[bits & 15]);
+        }
     }
     name.append(".tmp~");
     return name;

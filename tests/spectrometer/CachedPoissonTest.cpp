@@ -54,17 +54,18 @@ FirstTrial FirstTrialAfter(std::uint32_t seed) {
     return {sinl(angle) / cosl(angle), rng.Random()};
 }
 
-// The trial's count before truncation and its acceptance bound, as PoissonDeviate works them out.
-long double Count(long double mean, long double tangent) {
+foundation::PoissonState StateFor(long double mean) {
     foundation::PoissonState state;
     foundation::PrepareRejection(mean, state);
-    return state.SqrtTwoMean * tangent + mean;
+    return state;
 }
 
+// The trial's count before truncation and its acceptance bound, as PoissonDeviate works them out.
+long double Count(long double mean, long double tangent) { return StateFor(mean).SqrtTwoMean * tangent + mean; }
+
 long double Bound(long double mean, long double tangent) {
-    foundation::PoissonState state;
-    foundation::PrepareRejection(mean, state);
-    const long double count = truncl(state.SqrtTwoMean * tangent + mean);
+    const foundation::PoissonState state = StateFor(mean);
+    const long double count = truncl(Count(mean, tangent));
     const long double e = count * state.LogMean - foundation::LogGamma(count + 1.0L) - state.G;
     return 0.9L * (1.0L + tangent * tangent) * expl(e);
 }
@@ -133,8 +134,8 @@ int Disagreements(const std::vector<EdgeCase>& cases, double errorMargin) {
         foundation::PoissonState state;
         CachedPoisson deviates(errorMargin);
         for (int draw = 0; draw < 3; ++draw) {
-            if (deviates.Deviate(c.Mean, state, rng) != foundation::PoissonDeviate(c.Mean, referenceState, referenceRng) ||
-                rng.Seed() != referenceRng.Seed()) {
+            const long double expected = foundation::PoissonDeviate(c.Mean, referenceState, referenceRng);
+            if (deviates.Deviate(c.Mean, state, rng) != expected || rng.Seed() != referenceRng.Seed()) {
                 ++disagreements;
                 break;
             }
@@ -174,8 +175,10 @@ TEST(CachedPoissonTest, SameDeviatesOnTheEdgeOfRounding) {
     const std::vector<EdgeCase> acceptances = AcceptanceEdges();
     ASSERT_FALSE(counts.empty());
     ASSERT_FALSE(acceptances.empty());
-    EXPECT_EQ(Disagreements(counts, CachedPoisson::DefaultErrorMargin), 0) << "counts within rounding of a whole number";
-    EXPECT_EQ(Disagreements(acceptances, CachedPoisson::DefaultErrorMargin), 0) << "acceptances within rounding of their bound";
+    EXPECT_EQ(Disagreements(counts, CachedPoisson::DefaultErrorMargin), 0)
+        << "counts within rounding of a whole number";
+    EXPECT_EQ(Disagreements(acceptances, CachedPoisson::DefaultErrorMargin), 0)
+        << "acceptances within rounding of their bound";
     // The cases are sharp: trusting the double arithmetic without a margin goes wrong on them.
     EXPECT_GT(Disagreements(counts, 0.0), 0);
     EXPECT_GT(Disagreements(acceptances, 0.0), 0);
