@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -136,6 +137,18 @@ TEST(QtDialogTest, CharactersOutsideTheFilesCodePageAreRefusedWithAMessage) {
                                 "Please type a similar letter instead."));
     ASSERT_FALSE(dialog.Seen.empty());
     EXPECT_EQ(dialog.Seen.back().First.substr(0, 3), "M\xFC\x80");
+}
+
+TEST(QtDialogTest, PastedLineBreaksAreNotReadBack) {
+    LoginProbe dialog;
+    RunAs(dialog, [] {
+        QLineEdit* first = Field(FirstName);
+        ASSERT_NE(first, nullptr);
+        QApplication::clipboard()->setText("Eve\r\nLogout: ORVE_Spe\r\n");
+        first->paste();
+        QTest::keyClick(first, Qt::Key_Return);
+    });
+    EXPECT_EQ(dialog.Field(FirstName, 40), "Eve Logout: ORVE_Spe");
 }
 
 TEST(QtDialogTest, EscapeIsButtonTwo) {
