@@ -209,6 +209,18 @@ TEST_F(UnknownSpectraTest, ReadingOfAStudentWithAnApostropheLoadsFromTheSavedSpe
     EXPECT_TRUE(host.AllScriptsUsed()) << host.UnusedScripts();
 }
 
+TEST_F(UnknownSpectraTest, LinkPlantedAtTheSavedSpectraListIsNotWrittenThrough) {
+    WriteFlat("JSMIT001.CSP", "Vega", 0.5);
+    WriteText("victim.txt", "keep me");
+    std::filesystem::create_symlink(directory.Path() / "victim.txt", directory.Path() / "USRLIST.TMP");
+    SpClassificationWindow& w = Open();
+    PickSpectrum(0);
+    host.Command(w, CmSavedSpectra);
+    EXPECT_EQ(w.UnknownName, "Vega");
+    std::ifstream in(directory.Path() / "victim.txt", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), "keep me");
+}
+
 TEST_F(UnknownSpectraTest, WithoutSavedSpectraOrTheirListNothingIsOffered) {
     SpClassificationWindow& w = Open();
     host.AnswerMessage("No .CSP Files", IdOk);
