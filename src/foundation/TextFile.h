@@ -63,12 +63,13 @@ struct SaveResult {
 };
 
 // The one way the program saves a file (options, readings, results, temporary lists): `bytes`
-// become the whole contents of `name` (resolved as ResolveFileName does; text callers end their
-// lines with CR LF themselves, and an append is the old contents followed by the new). The bytes
+// become the whole contents of `name` (resolved as ResolveFileName does; text callers end each
+// line with LineEnd themselves, and an append is the old contents followed by the new). The bytes
 // go to a new temporary file of a unique name beside the target, created exclusively (a link
 // planted there is never followed), flushed to the disk and then renamed over the target, so that
 // at every moment, a kill -9 included, the target holds either its old contents or the new ones,
-// whole. An existing target keeps its permissions.
+// whole. An existing target keeps its permissions; a link at the target's name is replaced, not
+// written through.
 //
 // Failures leave the target as it was and no temporary file behind:
 // - the file cannot be made at all (no name: IoNoName; a missing directory, no right to write
