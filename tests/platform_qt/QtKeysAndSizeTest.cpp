@@ -7,6 +7,7 @@
 
 #include "platform/Window.h"
 #include "platform/qt/QtWindowPeer.h"
+#include "platform/qt/RasterCanvas.h"
 
 namespace {
 
@@ -78,6 +79,23 @@ TEST(QtKeysAndSize, OnlyAWindowWithSizingBorderAndMaximiseBoxResizes) {
     EXPECT_EQ(client->size(), QSize(250, 180));
     EXPECT_EQ(sizable.OwnCanvas().Height(), 180);
     EXPECT_EQ(sizable.Sizes.size(), told);
+}
+
+TEST(QtKeysAndSize, AResizedCanvasKeepsWhatFitsAndItsScale) {
+    for (int scale : {1, 2}) {
+        SCOPED_TRACE(scale);
+        platform::qt::RasterCanvas canvas(20, 10, scale);
+        canvas.SetPixel(3, 4, platform::Black);
+        canvas.SetPixel(19, 9, platform::Black);
+        canvas.Resize(30, 8);
+        EXPECT_EQ(canvas.Width(), 30);
+        EXPECT_EQ(canvas.Height(), 8);
+        EXPECT_EQ(canvas.Scale(), scale);
+        EXPECT_EQ(canvas.Image().width(), 30 * scale);
+        EXPECT_EQ(canvas.GetPixel(3, 4), platform::Black);
+        EXPECT_EQ(canvas.GetPixel(25, 5), platform::White) << "the new part is white";
+        EXPECT_EQ(canvas.GetPixel(4, 4), platform::White);
+    }
 }
 
 }  // namespace
