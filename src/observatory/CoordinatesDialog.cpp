@@ -125,4 +125,12 @@ void CoordinatesDialog::OnCommand(int id) {
     EndDialog(id);
 }
 
+bool RunCoordinatesDialog(platform::Window* parent, long double& targetRA, long double& targetDec) {
+    CoordinatesDialog dialog(parent, targetRA, targetDec);
+    do {
+        dialog.Execute();
+    } while (!dialog.Initialize);
+    return !dialog.Cancelled;
+}
+
 }  // namespace observatory

@@ -40,4 +40,8 @@ private:
     long double& TargetDec;
 };
 
+// Runs the dialog until its input is finished; true when the target holds a position to slew to,
+// false when it was cancelled.
+bool RunCoordinatesDialog(platform::Window* parent, long double& targetRA, long double& targetDec);
+
 }  // namespace observatory

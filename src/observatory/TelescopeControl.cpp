@@ -250,11 +250,7 @@ void TelescopeControl::OnMonitor() {
 void TelescopeControl::OnSetCoordinates() {
     CoordRA = RA / HoursPerRadian;
     CoordDec = foundation::DegToRad(Dec);
-    CoordinatesDialog dialog(this, CoordRA, CoordDec);
-    do {
-        dialog.Execute();
-    } while (!dialog.Initialize);
-    if (dialog.Cancelled) return;
+    if (!RunCoordinatesDialog(this, CoordRA, CoordDec)) return;
     SlewTo(CoordRA * HoursPerRadian, foundation::RadToDeg(CoordDec));
 }
 
