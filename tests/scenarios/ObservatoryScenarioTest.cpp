@@ -424,6 +424,49 @@ TEST_F(Observatory, FieldNeedsTheOpenDomeAndTrackingThenSlewsToTheChosenField) {
     EXPECT_EQ(control.Motion, MotionState::None);
 }
 
+// Shifting the picture shows what drawing the field anew would: in the finder, and in the
+// instrument view past the point where the shifted picture would leave the field image.
+TEST_F(Observatory, AShiftedPictureIsTheFieldDrawnAnew) {
+    auto& main = Tracking();
+    auto& control = Control(main);
+    auto& sky = Sky(main);
+    const auto view = [&] {
+        std::vector<platform::Color> pixels;
+        for (int y = 0; y < ViewSize; ++y) {
+            for (int x = 0; x < ViewSize; ++x) pixels.push_back(ViewPixel(sky, x, y));
+        }
+        return pixels;
+    };
+    struct Case {
+        bool instrument;
+        int drifts;
+        bool rebuilt;
+    };
+    for (const Case c : {Case{false, 3, false}, Case{true, 20, false}, Case{true, 40, true}}) {
+        SCOPED_TRACE(std::string(c.instrument ? "instrument" : "finder") + " after " + std::to_string(c.drifts));
+        if (c.instrument != !control.FinderView) host().Click(control, BnMonitor);
+        if (control.Tracking) host().Click(control, BnTracking);  // the sky drifts
+        const long double origin = sky.ImageOriginX;
+        host().Advance(c.drifts * control.DriftIntervalMs);
+        EXPECT_EQ(sky.ImageOriginX != origin, c.rebuilt);
+        const auto shifted = view();
+        sky.Redraw(true);
+        EXPECT_TRUE(shifted == view());
+        host().Click(control, BnTracking);
+    }
+}
+
+TEST_F(Observatory, QuittingWhileTheDomeMovesEndsCleanly) {
+    auto& main = ReadyToObserve();
+    host().Click(Control(main), BnDome);
+    host().Advance(200);
+    host().AnswerMessage("** Exercise Finished? **", IdOk);
+    host().Command(main, resources::CmQuit);
+    EXPECT_TRUE(host().LoopEnded());
+    EXPECT_EQ(main.SkyView, nullptr);
+    host().Advance(5000);
+}
+
 // Alcyone, the brightest of the Pleiades, and Electra west of it, where the sky has them.
 TEST_F(Observatory, BundledStarsLieWhereTheSkyHasThem) {
     auto& main = Tracking();
