@@ -1,5 +1,7 @@
 #include "app/ExerciseMainWindow.h"
 
+#include <iterator>
+
 #include "accounting/LoginDialog.h"
 #include "app/PasswordCode.h"
 #include "app/PasswordDialog.h"
@@ -144,6 +146,9 @@ void ExerciseMainWindow::OnCommand(int command) {
             if (!LoggedIn) StartExercise();
             break;
         case CmField: Field(); break;
+        case CmAccess04: AccessTelescope(0); break;
+        case CmAccess10: AccessTelescope(1); break;
+        case CmAccess40: AccessTelescope(2); break;
         case CmQuit: Quit(); break;
         case CmAbout: help::AboutDialog(this, Settings.VersionText).Execute(); break;
         default: break;  // telescope time and help commands arrive with their windows
@@ -196,6 +201,17 @@ void ExerciseMainWindow::Field() {
         TelescopeControl->SlewTo(field->RA, field->Dec);
     }
     platform::SetCursor(before);
+}
+
+void ExerciseMainWindow::AccessTelescope(std::uint8_t k) {
+    if (TelescopeControl == nullptr || TelescopeControl->Telescope == k) return;
+    platform::Menu& menu = *GetMenu();
+    const int commands[] = {CmAccess04, CmAccess10, CmAccess40};
+    for (std::uint8_t t = 0; t < std::size(commands); ++t) menu.CheckCommand(commands[t], t == k);
+    Options->EffectiveBaseMagnitude = Options->BaseMagnitude + (k == 0 ? 0.0f : Options->Telescopes[k].ScopeFactor);
+    TelescopeControl->Telescope = observatory::NoTelescope;
+    TelescopeControl->ShowTelescopeName();
+    TelescopeControl->SelectTelescope(k);
 }
 
 void ExerciseMainWindow::EnableObservingMenus(bool enabled) {

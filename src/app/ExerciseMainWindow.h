@@ -74,6 +74,8 @@ protected:
     // Draws the observing display now, then the local time, which timer 3 refreshes every minute.
     void ShowObservingDisplay();
     void Field();
+    // "Access 0.4 Meter" and its siblings: the dome closes if open, then the telescope k is accessed.
+    void AccessTelescope(std::uint8_t k);
 
     AppSettings& Settings;
     foundation::RandomGenerator& Random;

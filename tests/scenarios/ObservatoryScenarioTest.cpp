@@ -456,6 +456,44 @@ TEST_F(Observatory, AShiftedPictureIsTheFieldDrawnAnew) {
     }
 }
 
+TEST_F(Observatory, AccessingAnotherTelescopeClosesTheDomeFirst) {
+    CopySpineData();
+    CopyStarFields();
+    WriteOptions([](app::ExerciseOptions& o) {
+        o.LoginRequired = false;
+        o.RestrictTelescopeAccess = false;
+    });
+    auto& main = Start();
+    host().Command(main, resources::CmTakeSpectra);
+    host().Advance(5000);
+    auto& control = Control(main);
+    auto& sky = Sky(main);
+    OpenDome(main);
+    host().Command(main, resources::CmAccess04);
+    EXPECT_EQ(control.DomeState, Dome::Open) << "the 0.4 m telescope is in use already";
+
+    host().Command(main, resources::CmAccess10);
+    EXPECT_TRUE(main.GetMenu()->FindCommand(resources::CmAccess10)->Checked);
+    EXPECT_FALSE(main.GetMenu()->FindCommand(resources::CmAccess04)->Checked);
+    EXPECT_EQ(main.Options->EffectiveBaseMagnitude, 9.0f + 2.0f) << "the 1 m telescope's scope factor added";
+    EXPECT_EQ(control.Telescope, 1);
+    EXPECT_EQ(sky.FinderClassOffset, 1);
+    EXPECT_EQ(sky.ScopeClassOffset, 2);
+    EXPECT_EQ(control.DomeState, Dome::Closing);
+    EXPECT_EQ(control.Motion, MotionState::ChangingTelescope);
+    EXPECT_FALSE(ObservingMenusEnabled(main));
+    EXPECT_FALSE(control.Button(BnDome).Enabled);
+
+    host().Advance(DomeTicks * DomeTickMs);
+    EXPECT_EQ(control.DomeState, Dome::Closed);
+    EXPECT_EQ(ViewPixel(sky, 200, 200), platform::White) << "now the access screen";
+    EXPECT_FALSE(ObservingMenusEnabled(main));
+    host().Advance(5000);
+    EXPECT_EQ(control.Motion, MotionState::Drifting);
+    EXPECT_TRUE(control.Button(BnDome).Enabled);
+    EXPECT_TRUE(ObservingMenusEnabled(main));
+}
+
 TEST_F(Observatory, QuittingWhileTheDomeMovesEndsCleanly) {
     auto& main = ReadyToObserve();
     host().Click(Control(main), BnDome);
