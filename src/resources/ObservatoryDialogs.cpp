@@ -1,5 +1,7 @@
 #include "resources/ObservatoryDialogs.h"
 
+#include <utility>
+
 #include "resources/DialogControls.h"
 #include "resources/ObservatoryIds.h"
 
@@ -31,7 +33,9 @@ platform::DialogTemplate CoordinatesDialog() {
 // A line per field: its title and its centre.
 platform::DialogTemplate FieldSelectDialog() {
     platform::DialogTemplate d{"FIELD_SELECT", "Select Star Field", 440, 262, {}};
-    d.Controls.push_back(ListBox(obs::IdFieldList, 16, 12, 408, 196));
+    platform::ControlTemplate list = ListBox(obs::IdFieldList, 16, 12, 408, 196);
+    list.Style |= platform::FixedPitch;
+    d.Controls.push_back(std::move(list));
     d.Controls.push_back(Button(2, "&Cancel", 230, 222));
     d.Controls.push_back(Button(1, "&Ok", 120, 222, 90, true));
     return d;
