@@ -269,6 +269,12 @@ void SkyView::Paint(platform::Canvas& dc) {
         Control.SelectTelescope(0);
         return;
     }
+    // The frame: the access screen paints over its top and left edges.
+    const platform::Pen pen = dc.SelectPen(platform::Pen{});
+    const platform::Brush brush = dc.SelectBrush(platform::HollowBrush);
+    dc.Rectangle(0, 0, W, H);
+    dc.SelectPen(pen);
+    dc.SelectBrush(brush);
     if (Control.DomeState == Dome::Closed) {
         DrawDome(0.0L);
         Control.RepaintPanel();

@@ -32,12 +32,12 @@ platform::DialogTemplate CoordinatesDialog() {
 
 // A line per field: its title and its centre.
 platform::DialogTemplate FieldSelectDialog() {
-    platform::DialogTemplate d{"FIELD_SELECT", "Select Star Field", 440, 262, {}};
-    platform::ControlTemplate list = ListBox(obs::IdFieldList, 16, 12, 408, 196);
+    platform::DialogTemplate d{"FIELD_SELECT", "Select Star Field", 484, 262, {}};
+    platform::ControlTemplate list = ListBox(obs::IdFieldList, 16, 12, 452, 196);
     list.Style |= platform::FixedPitch;
     d.Controls.push_back(std::move(list));
-    d.Controls.push_back(Button(2, "&Cancel", 230, 222));
-    d.Controls.push_back(Button(1, "&Ok", 120, 222, 90, true));
+    d.Controls.push_back(Button(2, "&Cancel", 257, 222));
+    d.Controls.push_back(Button(1, "&Ok", 137, 222, 90, true));
     return d;
 }
 
