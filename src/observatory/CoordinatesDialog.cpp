@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <optional>
 #include <utility>
 
 #include "foundation/Calendar.h"
@@ -34,6 +35,29 @@ std::array<std::pair<FieldSpec, std::string*>, 6> Buffers(CoordinatesDialog& d) 
              {{IdDecDegrees, 3}, &d.DecDegrees},
              {{IdDecMinutes, 2}, &d.DecMinutes},
              {{IdDecSeconds, 4}, &d.DecSeconds}}};
+}
+
+// A coordinate as typed: whole hours or degrees, minutes, and seconds held as a single.
+struct Typed {
+    std::int32_t Whole;
+    std::int32_t Minutes;
+    float Seconds;
+};
+
+// The three texts when they read as integer, integer and real within their ranges (60 seconds
+// included); an empty text reads as 0.
+std::optional<Typed> ReadTyped(const std::string& whole, const std::string& minutes, const std::string& seconds,
+                               std::int32_t leastWhole, std::int32_t mostWhole) {
+    if (!foundation::IsIntegerText(whole) || !foundation::IsIntegerText(minutes) || !foundation::IsRealText(seconds)) {
+        return std::nullopt;
+    }
+    const Typed typed{foundation::TextToInt(whole), foundation::TextToInt(minutes),
+                      static_cast<float>(foundation::TextToReal(seconds))};
+    if (typed.Whole < leastWhole || typed.Whole > mostWhole || typed.Minutes < 0 || typed.Minutes > 59 ||
+        typed.Seconds < 0.0f || typed.Seconds > 60.0f) {
+        return std::nullopt;
+    }
+    return typed;
 }
 
 void InputError(const char* text) { platform::MessageBox(text, "Input Error", platform::MbOk | platform::MbIconExclamation); }
@@ -74,30 +98,18 @@ void CoordinatesDialog::SetupDialog() {
 }
 
 bool CoordinatesDialog::TakeRA() {
-    if (!foundation::IsIntegerText(RAHours) || !foundation::IsIntegerText(RAMinutes) ||
-        !foundation::IsRealText(RASeconds)) {
-        return false;
-    }
-    const std::int32_t hours = foundation::TextToInt(RAHours);
-    const std::int32_t minutes = foundation::TextToInt(RAMinutes);
-    const float seconds = static_cast<float>(foundation::TextToReal(RASeconds));
-    if (hours < 0 || hours > 23 || minutes < 0 || minutes > 59 || seconds < 0.0f || seconds > 60.0f) return false;
-    TargetRA = (hours / 24.0L + minutes / 1440.0L + seconds / 86400.0L) * FullTurn;
+    const std::optional<Typed> ra = ReadTyped(RAHours, RAMinutes, RASeconds, 0, 23);
+    if (!ra) return false;
+    TargetRA = (ra->Whole / 24.0L + ra->Minutes / 1440.0L + ra->Seconds / 86400.0L) * FullTurn;
     return true;
 }
 
 bool CoordinatesDialog::TakeDec() {
-    if (!foundation::IsIntegerText(DecDegrees) || !foundation::IsIntegerText(DecMinutes) ||
-        !foundation::IsRealText(DecSeconds)) {
-        return false;
-    }
-    const std::int32_t degrees = foundation::TextToInt(DecDegrees);
-    const std::int32_t minutes = foundation::TextToInt(DecMinutes);
-    const float seconds = static_cast<float>(foundation::TextToReal(DecSeconds));
-    if (degrees < -89 || degrees > 89 || minutes < 0 || minutes > 59 || seconds < 0.0f || seconds > 60.0f) return false;
+    const std::optional<Typed> dec = ReadTyped(DecDegrees, DecMinutes, DecSeconds, -89, 89);
+    if (!dec) return false;
     // "-0" keeps its sign: -0 degrees 30 minutes is half a degree south.
-    const bool south = degrees < 0 || (degrees == 0 && DecDegrees.starts_with('-'));
-    const long double value = std::abs(degrees) + minutes / 60.0L + seconds / 3600.0L;
+    const bool south = dec->Whole < 0 || (dec->Whole == 0 && DecDegrees.starts_with('-'));
+    const long double value = std::abs(dec->Whole) + dec->Minutes / 60.0L + dec->Seconds / 3600.0L;
     TargetDec = foundation::DegToRad(south ? -value : value);
     return true;
 }
