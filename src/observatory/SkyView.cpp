@@ -117,6 +117,8 @@ void SkyView::LoadField(const std::string& fileName) {
     if (!Stars.Loaded) {
         platform::MessageBox("Cannot Access File \r\n" + path + "\r\nIOResult = " + foundation::IntToText(Stars.IOResult),
                              "Star Field Error", platform::MbOk | platform::MbIconExclamation);
+        // The offsets were reset above: keep the telescope where it points, on the old projection.
+        PointingChanged();
         return;
     }
     const long double midDec = (Stars.MaxDec - Stars.MinDec) / 2.0L + Stars.MinDec;

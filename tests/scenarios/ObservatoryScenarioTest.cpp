@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <numbers>
 #include <algorithm>
 #include <stdexcept>
@@ -357,6 +358,57 @@ TEST_F(Observatory, SetCoordinatesSlewsAndLoadsTheFieldThere) {
     // The belt's brightest star is in the reticle.
     EXPECT_EQ(ViewPixel(sky, ViewCentre, ViewCentre), platform::White);
     EXPECT_TRUE(host().AllScriptsUsed()) << host().UnusedScripts();
+}
+
+// A slew lasts 2 s plus 30 ms per degree between the target and its field's centre; a direction
+// button ends it at once, the slew lamp staying lit until the panel is painted again.
+TEST_F(Observatory, ASlewTakesLongerAwayFromTheFieldCentreAndADirectionEndsIt) {
+    auto& main = Tracking();
+    auto& control = Control(main);
+    auto& sky = Sky(main);
+    const observatory::StarField pleiades = *sky.Fields.FieldAt(2);
+
+    control.SlewTo(pleiades.RA, pleiades.Dec + 2.0L);
+    EXPECT_EQ(sky.FieldName, "PLEIADES.STR");
+    host().Advance(2059);
+    EXPECT_EQ(control.Motion, MotionState::Slewing);
+    host().Advance(1);
+    EXPECT_EQ(control.Motion, MotionState::None);
+
+    control.SlewTo(pleiades.RA, pleiades.Dec);
+    host().Advance(1000);
+    host().HeldButton(control, BnSouth, ButtonAction::Pressed);
+    EXPECT_EQ(control.Motion, MotionState::South);
+    EXPECT_TRUE(control.SouthLamp.On());
+    EXPECT_TRUE(control.SlewLamp.On()) << "until the next repaint";
+    host().Advance(2000);
+    EXPECT_EQ(control.Motion, MotionState::South) << "the slew's end never comes";
+    EXPECT_NEAR(control.Dec, pleiades.Dec - 16 * sky.Proj.DecSpan / ViewSize, 1e-12L);
+    host().HeldButton(control, BnSouth, ButtonAction::Released);
+    host().Click(control, BnSlewRate);
+    EXPECT_FALSE(control.SlewLamp.On());
+}
+
+TEST_F(Observatory, AMissingStarFileIsToldAndTheViewGoesOnEmpty) {
+    auto& main = Tracking();
+    auto& control = Control(main);
+    auto& sky = Sky(main);
+    std::filesystem::remove("ORIBELT.STR");
+
+    host().AnswerMessage("Star Field Error", IdOk);
+    control.SlewTo(5.6L, -1.2L);
+    EXPECT_EQ(LastMessage("Star Field Error"), "Cannot Access File \r\nORIBELT.STR\r\nIOResult = 2");
+    EXPECT_EQ(host().Messages().back().Style, platform::MbOk | platform::MbIconExclamation);
+    EXPECT_EQ(sky.Stars.Count(), 0);
+    host().Advance(3000);
+    EXPECT_EQ(control.Motion, MotionState::None);
+    EXPECT_EQ(ViewPixel(sky, ViewCentre + 30, ViewCentre), platform::Black) << "no stars";
+    EXPECT_EQ(ViewPixel(sky, ViewCentre - 16, ViewCentre), platform::Rgb(255, 0, 0)) << "the reticle";
+    host().HeldButton(control, BnEast, ButtonAction::Pressed);
+    host().Advance(500);
+    host().HeldButton(control, BnEast, ButtonAction::Released);
+    EXPECT_GT(control.RA, 5.6L) << "the telescope still moves";
+    EXPECT_EQ(MessageCount("Star Field Error"), 1);
 }
 
 TEST_F(Observatory, BadCoordinatesAreRefusedUntilCancelled) {
