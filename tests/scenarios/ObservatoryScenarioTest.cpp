@@ -469,11 +469,18 @@ TEST_F(Observatory, FieldNeedsTheOpenDomeAndTrackingThenSlewsToTheChosenField) {
     EXPECT_EQ(sky.Fields.CurrentFieldIndex, 4);
     EXPECT_EQ(host().Cursor(), platform::CursorKind::Arrow);
 
-    // The field in view again: nothing to do.
+    // The field in view again, or no field chosen: nothing to do.
     host().Advance(2000);
     host().ScriptDialog("FIELD_SELECT", [](DialogDriver& d) { d.Press(IdOk); });
     host().Command(main, resources::CmField);
     EXPECT_EQ(control.Motion, MotionState::None);
+    host().ScriptDialog("FIELD_SELECT", [](DialogDriver& d) {
+        d.Select(IdFieldList, -1);
+        d.Press(IdOk);
+    });
+    host().Command(main, resources::CmField);
+    EXPECT_EQ(control.Motion, MotionState::None);
+    EXPECT_EQ(sky.FieldName, "ORIBELT.STR");
 }
 
 // Shifting the picture shows what drawing the field anew would: in the finder, and in the
