@@ -43,6 +43,10 @@ MotionState MotionOf(Direction direction) {
 
 bool IsDirection(MotionState motion) { return motion >= MotionState::North && motion <= MotionState::West; }
 
+Direction DirectionOf(MotionState motion) {
+    return static_cast<Direction>(static_cast<int>(motion) - static_cast<int>(MotionState::North));
+}
+
 }  // namespace
 
 TelescopeControl::TelescopeControl(platform::Window* parent, ObservatoryOwner& owner,
@@ -297,7 +301,7 @@ void TelescopeControl::StopMove() {
     KillTimer(MotionTimer);
     if (IsDirection(Motion)) {
         LampOf(Motion)->Switch(false);
-        Directions[static_cast<int>(Motion) - static_cast<int>(MotionState::North)].Pressed = false;
+        Directions[static_cast<int>(DirectionOf(Motion))].Pressed = false;
     }
     Motion = MotionState::None;
 }
@@ -331,13 +335,16 @@ void TelescopeControl::OnButtonMouse(int id, platform::ButtonAction action) {
 void TelescopeControl::OnTimer(int id) {
     if (Sky == nullptr) return;
     switch (id) {
-        case MotionTimer: break;
+        case MotionTimer: OnMotionTimer(); break;
         case AccessTimer:
             if (Motion == MotionState::ChangingTelescope) EndAccess();
-            return;
-        case DomeTimer: MoveDome(); return;
-        default: return;
+            break;
+        case DomeTimer: MoveDome(); break;
+        default: break;
     }
+}
+
+void TelescopeControl::OnMotionTimer() {
     if (DomeState != Dome::Open) {
         // Behind the closed dome the sky keeps turning, unseen.
         if (!Tracking) {
@@ -346,18 +353,12 @@ void TelescopeControl::OnTimer(int id) {
         }
         return;
     }
-    switch (Motion) {
-        case MotionState::Drifting:
-            if (!Tracking) Sky->Drift();
-            break;
-        case MotionState::North:
-        case MotionState::South:
-        case MotionState::East:
-        case MotionState::West:
-            if (Tracking) Sky->Step(static_cast<Direction>(static_cast<int>(Motion) - static_cast<int>(MotionState::North)));
-            break;
-        case MotionState::Slewing: EndSlew(); break;
-        default: break;
+    if (Motion == MotionState::Drifting) {
+        if (!Tracking) Sky->Drift();
+    } else if (IsDirection(Motion)) {
+        if (Tracking) Sky->Step(DirectionOf(Motion));
+    } else if (Motion == MotionState::Slewing) {
+        EndSlew();
     }
 }
 

@@ -105,6 +105,7 @@ private:
     void StartMove(Direction direction);
     void StopMove();
     void EndAccess();
+    void OnMotionTimer();
     void MoveDome();
     void EndSlew();
     void EnableMotionControls(bool enabled);
