@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "app/SpectraApplication.h"
+#include "observatory/TelescopeControl.h"
 #include "platform/qt/QtHost.h"
 #include "support/TemporaryDirectory.h"
 
@@ -105,6 +106,56 @@ TEST(MainWindowOnQt, OpensWithItsMenuAndTakesALoginFromTheKeyboard) {
     std::stringstream text;
     text << log.rdbuf();
     EXPECT_NE(text.str().find("Name1: John Smith\r\n"), std::string::npos);
+    fs::current_path(previous);
+}
+
+QPushButton* PanelButton(QWidget* frame, const QString& text) {
+    for (QPushButton* button : frame->findChildren<QPushButton*>()) {
+        if (button->text() == text) return button;
+    }
+    return nullptr;
+}
+
+// The observatory on real widgets and real timers: the access, the dome, a held direction button.
+TEST(MainWindowOnQt, TheTelescopeMovesWhileItsButtonIsHeld) {
+    test_support::TemporaryDirectory directory;
+    for (const char* name : {"JSpec.spi", "SpecFils.dat", "ORVELogo.bmp", "SpecLab.bmp", "PLEIADES.STR"}) {
+        fs::copy_file(fs::path(ORVE_BUNDLED_DATA) / name, directory.Path() / name);
+    }
+    const fs::path previous = fs::current_path();
+    fs::current_path(directory.Path());
+    {
+        platform::qt::QtHost host;
+        app::SpectraApplication application(host);
+        application.Start();
+        app::SpectraMainWindow& main = *application.MainWindow();
+        main.TakeSpectra();
+        QWidget* frame = MainFrame();
+        ASSERT_NE(frame, nullptr);
+        QPushButton* dome = PanelButton(frame, "Dome");
+        ASSERT_NE(dome, nullptr);
+        EXPECT_TRUE(QTest::qWaitFor([dome] { return dome->isEnabled(); }, 6000)) << "the access takes 1 to 5 s";
+
+        observatory::TelescopeControl& control = *main.TelescopeControl;
+        QTest::mouseClick(dome, Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([&control] { return control.DomeState == observatory::Dome::Open; }, 4000));
+        QTest::mouseClick(PanelButton(frame, "Tracking"), Qt::LeftButton);
+        ASSERT_TRUE(control.Tracking);
+
+        QPushButton* north = PanelButton(frame, "N");
+        ASSERT_NE(north, nullptr);
+        ASSERT_TRUE(north->isEnabled());
+        const long double dec = control.Dec;
+        QTest::mousePress(north, Qt::LeftButton);
+        EXPECT_TRUE(control.NorthLamp.On());
+        QTest::qWait(400);  // steps every 125 ms
+        QTest::mouseRelease(north, Qt::LeftButton);
+        EXPECT_FALSE(control.NorthLamp.On());
+        EXPECT_GT(control.Dec, dec);
+        const long double stopped = control.Dec;
+        QTest::qWait(300);
+        EXPECT_EQ(control.Dec, stopped) << "released: the telescope stands";
+    }
     fs::current_path(previous);
 }
 
