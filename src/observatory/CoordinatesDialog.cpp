@@ -23,12 +23,12 @@ namespace {
 constexpr long double FullTurn = 2.0L * std::numbers::pi_v<long double>;
 
 // The characters each field keeps, in the order of the fields.
-struct FieldSpec {
+struct FieldLimit {
     int Id;
     int Length;
 };
 // Each field with the buffer it is read into.
-std::array<std::pair<FieldSpec, std::string*>, 6> Buffers(CoordinatesDialog& d) {
+std::array<std::pair<FieldLimit, std::string*>, 6> Buffers(CoordinatesDialog& d) {
     return {{{{IdRAHours, 2}, &d.RAHours},
              {{IdRAMinutes, 2}, &d.RAMinutes},
              {{IdRASeconds, 5}, &d.RASeconds},
@@ -94,7 +94,7 @@ void CoordinatesDialog::SetupDialog() {
         Cancelled = false;
         FillFromTarget();
     }
-    for (const auto& [spec, text] : Buffers(*this)) SetField(spec.Id, *text, spec.Length);
+    for (const auto& [field, text] : Buffers(*this)) SetField(field.Id, *text, field.Length);
 }
 
 bool CoordinatesDialog::TakeRA() {
@@ -123,7 +123,7 @@ void CoordinatesDialog::OnCommand(int id) {
     }
     if (id != platform::IdOk) return;
     Initialize = false;
-    for (const auto& [spec, text] : Buffers(*this)) *text = Field(spec.Id, spec.Length);
+    for (const auto& [field, text] : Buffers(*this)) *text = Field(field.Id, field.Length);
     if (platform::MessageBox("Have You Finished Entering Coordinates?", "Input Finished",
                              platform::MbYesNo | platform::MbIconQuestion) == platform::IdNo) {
         EndDialog(id);
