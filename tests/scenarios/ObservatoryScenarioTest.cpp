@@ -564,6 +564,49 @@ TEST_F(Observatory, QuittingWhileTheDomeMovesEndsCleanly) {
     host().Advance(5000);
 }
 
+// One field of three stars on the celestial equator: a very bright one in the middle, a faint one
+// 0.05 degrees north of it and a hidden one 0.5 degrees south.
+TEST_F(Observatory, StarsAreDrawnByTheirClassFactorsAndHiddenFlag) {
+    struct Case {
+        float finderFactor;
+        int brightRing;  // the bright star's image 5 pixels left of its centre
+        int faintCentre;
+    };
+    // Class 0 (brighter than 0 counts as 0) has 60 there; with a finder factor of -2 it is class 1,
+    // and the faint star's class 12 is past the faintest: it is not drawn in the finder.
+    for (const Case c : {Case{0.0f, 60, 104}, Case{-2.0f, 36, 0}}) {
+        SCOPED_TRACE(c.finderFactor);
+        NewRun();
+        CopySpineData();
+        WriteFile("SpecFils.dat", "'TEST.STR' 6.0 0.0 'Test field' 1\r\n");
+        WriteFile("TEST.STR",
+                  "'Bright' 6.0 0.0 -1.46 0 0 0 0 0 0 0 0 100 ''\r\n"
+                  "'Faint' 6.0 0.05 12.0 0 0 0 0 0 0 0 0 101 ''\r\n"
+                  "'Hidden' 6.0 -0.5 3.0 0 0 0 0 0 0 0 1 102 ''\r\n");
+        WriteOptions([&](app::ExerciseOptions& o) {
+            o.LoginRequired = false;
+            o.Telescopes[0].FinderFactor = c.finderFactor;
+        });
+        auto& main = Start();
+        host().Command(main, resources::CmTakeSpectra);
+        host().Advance(5000);
+        OpenDome(main);
+        auto& sky = Sky(main);
+        const auto grey = [](int level) { return platform::Rgb(level, level, level); };
+
+        EXPECT_EQ(ViewPixel(sky, ViewCentre, ViewCentre), platform::White);
+        EXPECT_EQ(ViewPixel(sky, ViewCentre - 5, ViewCentre), grey(c.brightRing));
+        EXPECT_EQ(ViewPixel(sky, ViewCentre, ViewCentre - 6), grey(c.faintCentre)) << "6.3 pixels north";
+        EXPECT_EQ(ViewPixel(sky, ViewCentre - 2, ViewCentre - 6), platform::Black) << "a faint star shows its core only";
+        EXPECT_EQ(ViewPixel(sky, ViewCentre, ViewCentre + 63), platform::Black) << "hidden";
+
+        // The instrument view limits every class to the faintest: the faint star shows again.
+        host().Click(Control(main), BnTracking);
+        host().Click(Control(main), BnMonitor);
+        EXPECT_EQ(ViewPixel(sky, ViewCentre, ViewCentre - 62), grey(104)) << "63 pixels north, rounded to even";
+    }
+}
+
 // Alcyone, the brightest of the Pleiades, and Electra west of it, where the sky has them.
 TEST_F(Observatory, BundledStarsLieWhereTheSkyHasThem) {
     auto& main = Tracking();
