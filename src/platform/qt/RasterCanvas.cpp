@@ -369,18 +369,36 @@ void RasterCanvas::CopyFrom(const Canvas& source, const Rect& from, int x, int y
     // Both hosts draw only on raster canvases; anything else is a fault of the program.
     const auto& raster = dynamic_cast<const RasterCanvas&>(source);
     if (from.Width() <= 0 || from.Height() <= 0) return;
-    // A copy first, so that a canvas may copy onto itself; pixels from outside the source read black.
-    const QImage piece = raster.image_.copy(ToQRect(raster.Device(from)));
+    // Another canvas is read in place; a canvas copying onto itself reads a copy of the piece.
+    Rect piece = raster.Device(from);
+    QImage copied;
+    const QImage* in = &raster.image_;
+    if (&raster == this) {
+        const Rect inside = Intersect(piece, Rect::FromSize(0, 0, image_.width(), image_.height()));
+        copied = image_.copy(ToQRect(inside));
+        in = &copied;
+        piece = Rect{piece.Left - inside.Left, piece.Top - inside.Top, piece.Right - inside.Left,
+                     piece.Bottom - inside.Top};
+    }
     const Point to = Device(x, y);
-    x = to.X;
-    y = to.Y;
-    const Rect area = Intersect(Rect::FromSize(x, y, from.Width(), from.Height()), DrawArea());
+    const Rect area = Intersect(Rect::FromSize(to.X, to.Y, from.Width(), from.Height()), DrawArea());
+    // Pixels from outside the source read black: the columns of the area whose source column lies
+    // in the source are first .. last.
+    const int dx = piece.Left - to.X;
+    const int first = std::clamp(-dx, area.Left, area.Right);
+    const int last = std::clamp(in->width() - dx, area.Left, area.Right);
+    const QRgb black = ToRgb(Black);
     for (int row = area.Top; row < area.Bottom; ++row) {
-        const QRgb* in = reinterpret_cast<const QRgb*>(piece.constScanLine(row - y));
         QRgb* out = reinterpret_cast<QRgb*>(image_.scanLine(row));
-        // Pixels from outside the source come as 0; the alpha byte of an RGB32 image must stay 0xff.
-        std::transform(in + (area.Left - x), in + (area.Right - x), out + area.Left,
-                       [](QRgb rgb) { return rgb | 0xff000000u; });
+        const int sourceRow = row + piece.Top - to.Y;
+        if (sourceRow < 0 || sourceRow >= in->height()) {
+            std::fill(out + area.Left, out + area.Right, black);
+            continue;
+        }
+        const QRgb* line = reinterpret_cast<const QRgb*>(in->constScanLine(sourceRow));
+        std::fill(out + area.Left, out + first, black);
+        std::copy(line + first + dx, line + last + dx, out + first);
+        std::fill(out + last, out + area.Right, black);
     }
     Changed();
 }
