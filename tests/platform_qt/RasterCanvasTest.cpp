@@ -270,10 +270,10 @@ TEST(RasterCanvasTest, CopyFromMovesPixelsBlackOutsideTheSource) {
     target.CopyFrom(source, Rect{3, 3, 5, 5}, 0, 0);
     EXPECT_EQ(target.GetPixel(0, 0), source.GetPixel(3, 3));
     EXPECT_EQ(target.GetPixel(1, 1), Black) << "outside the source";
-    target.CopyFrom(source, Rect{-1, 0, 2, 1}, 0, 9);
+    target.CopyFrom(source, Rect{-1, 1, 2, 2}, 0, 9);
     EXPECT_EQ(target.GetPixel(0, 9), Black) << "left of the source";
-    EXPECT_EQ(target.GetPixel(1, 9), source.GetPixel(0, 0));
-    EXPECT_EQ(target.GetPixel(2, 9), source.GetPixel(1, 0));
+    EXPECT_EQ(target.GetPixel(1, 9), source.GetPixel(0, 1));
+    EXPECT_EQ(target.GetPixel(2, 9), source.GetPixel(1, 1));
     EXPECT_EQ(target.GetPixel(3, 9), White) << "the copied rectangle is 3 x 1";
 
     // Onto itself from partly outside: the outside reads black there too.
