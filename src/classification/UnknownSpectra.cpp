@@ -80,20 +80,19 @@ void SpClassificationWindow::SavedSpectra() {
         platform::MessageBox("No Saved Spectra Found", "No .CSP Files", platform::MbOk | platform::MbIconExclamation);
         return;
     }
-    foundation::TextWriter writer;
-    if (writer.Create(SavedSpectraList) != foundation::IoSuccess) {
+    std::string lines;
+    for (const std::string& name : found) {
+        lines.append(Quoted(name)).append(" ").append(Quoted(name)).append(foundation::LineEnd);
+    }
+    const foundation::SaveResult saved = foundation::ReplaceFileContents(SavedSpectraList, lines);
+    if (saved.WriteFailed) platform::IoErrorExit(SavedSpectraList, saved.Result);
+    if (!saved.Saved()) {
         platform::MessageBox(std::string("Unable to Create ") + SavedSpectraList + "\r\n\r\nCannot List Saved Spectra",
                              "File Error!", platform::MbOk | platform::MbIconStop);
         return;
     }
     GetMenu()->EnableCommand(CmNextOnList, false);
-    for (const std::string& name : found) {
-        if (!writer.WriteLine(Quoted(name) + " " + Quoted(name))) {
-            platform::IoErrorExit(writer.Path(), foundation::LastIoResult());
-        }
-    }
-    const std::string written = writer.Path();
-    if (!writer.Close()) platform::IoErrorExit(written, foundation::LastIoResult());
+    const std::string written = foundation::ResolveFileName(SavedSpectraList);
 
     auto list = help::LoadQuotedPairList(written);
     if (!list->Loaded) {

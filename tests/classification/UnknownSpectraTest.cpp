@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "accounting/FileStem.h"
 #include "classification/ClassificationWindowFixture.h"
 
 namespace classification::testing {
@@ -195,6 +196,33 @@ TEST_F(UnknownSpectraTest, SavedSpectraAreTheStudentsOwnWhenFileAccessIsRestrict
         w.Destroy();
         host.ProcessPending();
     }
+}
+
+// The stem names the saved readings, and the saved-spectra list quotes their names with "'".
+TEST_F(UnknownSpectraTest, ReadingOfAStudentWithAnApostropheLoadsFromTheSavedSpectraList) {
+    login.SetName(1, "Sean O'Brien");
+    login.SetFileStem(accounting::MakeFileStem(login.Name1(), true));
+    options.RestrictFileAccess = true;
+    const std::string saved = login.FileStem().substr(0, 5) + "007.CSP";
+    WriteFlat(saved, "Vega", 0.5);
+    SpClassificationWindow& w = Open();
+    PickSpectrum(0);
+    host.Command(w, CmSavedSpectra);
+    EXPECT_NE(w.Unknown, nullptr) << saved << " loads; last message: " << LastText();
+    EXPECT_EQ(w.UnknownName, "Vega");
+    EXPECT_TRUE(host.AllScriptsUsed()) << host.UnusedScripts();
+}
+
+TEST_F(UnknownSpectraTest, LinkPlantedAtTheSavedSpectraListIsNotWrittenThrough) {
+    WriteFlat("JSMIT001.CSP", "Vega", 0.5);
+    WriteText("victim.txt", "keep me");
+    std::filesystem::create_symlink(directory.Path() / "victim.txt", directory.Path() / "USRLIST.TMP");
+    SpClassificationWindow& w = Open();
+    PickSpectrum(0);
+    host.Command(w, CmSavedSpectra);
+    EXPECT_EQ(w.UnknownName, "Vega");
+    std::ifstream in(directory.Path() / "victim.txt", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), "keep me");
 }
 
 TEST_F(UnknownSpectraTest, WithoutSavedSpectraOrTheirListNothingIsOffered) {
