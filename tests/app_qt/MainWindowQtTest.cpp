@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <sstream>
 
 #include "app/SpectraApplication.h"
@@ -67,13 +68,23 @@ private:
     QTimer timer_;
 };
 
-TEST(MainWindowOnQt, OpensWithItsMenuAndTakesALoginFromTheKeyboard) {
-    test_support::TemporaryDirectory directory;
-    for (const char* name : {"JSpec.spi", "SpecFils.dat", "ORVELogo.bmp", "SpecLab.bmp"}) {
-        fs::copy_file(fs::path(ORVE_BUNDLED_DATA) / name, directory.Path() / name);
+// A directory of its own with copies of the bundled files named, the current one while it lasts.
+class ExerciseDirectory {
+public:
+    explicit ExerciseDirectory(std::initializer_list<const char*> names) : previous_(fs::current_path()) {
+        for (const char* name : names) fs::copy_file(fs::path(ORVE_BUNDLED_DATA) / name, directory_.Path() / name);
+        fs::current_path(directory_.Path());
     }
-    const fs::path previous = fs::current_path();
-    fs::current_path(directory.Path());
+    ~ExerciseDirectory() { fs::current_path(previous_); }
+    fs::path Path() const { return directory_.Path(); }
+
+private:
+    test_support::TemporaryDirectory directory_;
+    fs::path previous_;
+};
+
+TEST(MainWindowOnQt, OpensWithItsMenuAndTakesALoginFromTheKeyboard) {
+    ExerciseDirectory directory({"JSpec.spi", "SpecFils.dat", "ORVELogo.bmp", "SpecLab.bmp"});
     {
         platform::qt::QtHost host;
         app::SpectraApplication application(host);
@@ -106,7 +117,6 @@ TEST(MainWindowOnQt, OpensWithItsMenuAndTakesALoginFromTheKeyboard) {
     std::stringstream text;
     text << log.rdbuf();
     EXPECT_NE(text.str().find("Name1: John Smith\r\n"), std::string::npos);
-    fs::current_path(previous);
 }
 
 QPushButton* PanelButton(QWidget* frame, const QString& text) {
@@ -118,12 +128,7 @@ QPushButton* PanelButton(QWidget* frame, const QString& text) {
 
 // The observatory on real widgets and real timers: the access, the dome, a held direction button.
 TEST(MainWindowOnQt, TheTelescopeMovesWhileItsButtonIsHeld) {
-    test_support::TemporaryDirectory directory;
-    for (const char* name : {"JSpec.spi", "SpecFils.dat", "ORVELogo.bmp", "SpecLab.bmp", "PLEIADES.STR"}) {
-        fs::copy_file(fs::path(ORVE_BUNDLED_DATA) / name, directory.Path() / name);
-    }
-    const fs::path previous = fs::current_path();
-    fs::current_path(directory.Path());
+    ExerciseDirectory directory({"JSpec.spi", "SpecFils.dat", "ORVELogo.bmp", "SpecLab.bmp", "PLEIADES.STR"});
     {
         platform::qt::QtHost host;
         app::SpectraApplication application(host);
@@ -156,7 +161,6 @@ TEST(MainWindowOnQt, TheTelescopeMovesWhileItsButtonIsHeld) {
         QTest::qWait(300);
         EXPECT_EQ(control.Dec, stopped) << "released: the telescope stands";
     }
-    fs::current_path(previous);
 }
 
 }  // namespace
