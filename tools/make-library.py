@@ -273,16 +273,18 @@ def forest():
 DWARFS = ["O5", "O7", "O9", "B0", "B1", "B2", "B3", "B5", "B7", "B8", "B9", "A0", "A1", "A2", "A3", "A5", "A7",
           "F0", "F2", "F5", "F8", "G0", "G2", "G5", "G8", "K0", "K2", "K3", "K5", "K7", "M0", "M1", "M2", "M3",
           "M4", "M5"]
-GIANTS = ["O7", "B0", "B3", "B5", "B8", "A0", "A5", "F0", "F5", "G0", "G5", "G8", "K0", "K1", "K2", "K3", "K4",
-          "K5", "M0", "M1", "M2", "M3", "M4", "M5"]
-SUPERGIANTS = ["O5", "O7", "O9", "B0", "B1", "B3", "B5", "B8", "A0", "A2", "A5", "F0", "F5", "F8", "G0", "G2",
-               "G5", "G8", "K0", "K2", "K3", "K5", "M0", "M2"]
+# Every subclass from O4 to M6 lies within one subclass of a spectrum of its own class.
+GIANTS = ["O5", "O7", "B0", "B3", "B5", "B8", "A0", "A2", "A5", "A7", "F0", "F2", "F5", "F8", "G0", "G2", "G5",
+          "G8", "K0", "K1", "K2", "K3", "K4", "K5", "K7", "M0", "M1", "M2", "M3", "M4", "M5"]
+SUPERGIANTS = ["O5", "O7", "O9", "B0", "B1", "B3", "B5", "B8", "A0", "A2", "A5", "A7", "F0", "F2", "F5", "F8",
+               "G0", "G2", "G5", "G8", "K0", "K2", "K3", "K5", "K7", "M0", "M2", "M5"]
 LIBRARY = {5: DWARFS, 3: GIANTS, 1: SUPERGIANTS}
 
 ATLASES = [
+    # Each unknown of the exercise has a standard of its class within one subclass.
     ("Main Sequence Standards", "MAINSEQ.ATL", 5,
-     ["O5", "O9", "B0", "B2", "B5", "B8", "A0", "A2", "A5", "F0", "F5", "G0", "G2", "G5", "K0", "K2", "K5", "M0",
-      "M2", "M5"]),
+     ["O5", "O7", "O9", "B0", "B2", "B5", "B8", "A0", "A3", "A7", "F0", "F5", "F8", "G0", "G2", "G8", "K0", "K5",
+      "M1", "M5"]),
     ("Giant Standards", "GIANTS.ATL", 3,
      ["B0", "B5", "A0", "A5", "F0", "F5", "G0", "G5", "G8", "K0", "K1", "K2", "K3", "K4", "K5", "M0", "M2", "M3",
       "M4", "M5"]),
@@ -458,7 +460,7 @@ def build_index():
         if found is None:
             return False
         nearest = meaning[best[luminosity, t]][1]
-        return meaning[found][0] == luminosity and abs(meaning[found][1] - t) <= abs(nearest - t) + 1
+        return meaning[found][0] == luminosity and abs(meaning[found][1] - t) <= max(abs(nearest - t), 1)
 
     def misled(entries, variant):
         """The codes with this variant whose lookup goes astray."""

@@ -24,6 +24,9 @@ import sys
 DEFAULT_CATALOGUE = "/usr/share/kstars/stars.dat"
 
 RADIUS = 1.25           # degrees on the sky
+# The sky view shows a square of 2 RADIUS on a side. The three belt stars lie 1.4 degrees from its
+# middle star, beyond any circle that fits the view, so that field is the whole square instead.
+SQUARE_FIELDS = {"ORIBELT.STR"}
 FIRST_LIMIT = 8.0       # V; the catalogue gives subclasses only to stars brighter than this
 LIMIT_STEP = 0.5
 CATALOGUE_LIMIT = 9.0   # V; the catalogue stops at 8.99
@@ -202,13 +205,19 @@ def star_line(star, cluster):
     return f"'{star_name(star)}' " + " ".join(values) + f" '{star['type'][:23]}'"
 
 
-def field_stars(stars, ra, dec):
+def field_stars(stars, ra, dec, square):
     """The field's stars and its magnitude limit. Some Hipparcos stars appear a second time in the
     Tycho part, up to a few arcseconds away: a Tycho entry that close to a Hipparcos one is dropped."""
+    def inside(s, reach):
+        if not square:
+            return separation(ra, dec, s["ra"], s["dec"]) <= reach
+        east = 15 * abs(s["ra"] - ra) * math.cos(math.radians(dec))
+        return abs(s["dec"] - dec) <= reach and east <= reach
+
     reach = RADIUS + TWIN_DISTANCE
-    near = [s for s in stars if abs(s["dec"] - dec) <= reach and separation(ra, dec, s["ra"], s["dec"]) <= reach]
+    near = [s for s in stars if abs(s["dec"] - dec) <= reach and inside(s, reach)]
     hipparcos = [s for s in near if s["v"] < TYCHO_FROM_V]
-    near = [s for s in near if separation(ra, dec, s["ra"], s["dec"]) <= RADIUS and not (
+    near = [s for s in near if inside(s, RADIUS) and not (
         s["v"] >= TYCHO_FROM_V and any(separation(h["ra"], h["dec"], s["ra"], s["dec"]) <= TWIN_DISTANCE for h in hipparcos))]
     limit = FIRST_LIMIT
     while True:
@@ -235,7 +244,7 @@ def main():
     for file_name, title, ra, dec, cluster, start in CANDIDATES:
         if len(fields) == FIELD_COUNT:
             break
-        chosen, limit = field_stars(stars, ra, dec)
+        chosen, limit = field_stars(stars, ra, dec, file_name in SQUARE_FIELDS)
         if len(chosen) < MIN_STARS:
             print(f"{title}: only {len(chosen)} stars to V {CATALOGUE_LIMIT:.1f}, replaced", file=sys.stderr)
             continue
