@@ -255,6 +255,8 @@ TEST(LibraryRealismTest, EquivalentWidthsLieInThePublishedRanges) {
         {"A2V.SPC", &HeI4471, -0.2L, 0.2L, "He I absent after A0"},
         {"A0III.SPC", &HeI4471, -0.2L, 0.2L, "He I absent at A0, giants too"},
         {"A0I.SPC", &HeI4471, -0.2L, 0.2L, "He I absent at A0, supergiants too"},
+        {"G0V.SPC", &HeI4471, -0.2L, 0.5L, "no line at 4471 in G dwarfs beyond the weak ones (~0.3 A)"},
+        {"G8V.SPC", &HeI4471, -0.2L, 0.5L, "no line at 4471 in G dwarfs beyond the weak ones (~0.3 A)"},
     };
     ASSERT_FALSE(cases.empty());
     for (const RangeCase& c : cases) {
