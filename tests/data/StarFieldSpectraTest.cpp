@@ -66,6 +66,16 @@ TEST(StarFieldSpectraTest, EveryStarGetsASpectrumOfItsClassWithinOneSubclass) {
     }
 }
 
+// The Hipparcos catalogue's types: these Pleiades are giants, though no brighter than dwarfs of their
+// type could be by the parallax alone.
+TEST(StarFieldSpectraTest, PleiadesGiantsAreGiants) {
+    std::set<std::string> giants;
+    for (const observatory::StarRecord& star : Stars("PLEIADES.STR")) {
+        if (star.SpectrumCode / 10000 == 3) giants.insert(star.Name);
+    }
+    for (const char* giant : {"Alcyone", "Electra", "Maia", "Atlas"}) EXPECT_EQ(giants.count(giant), 1u) << giant;
+}
+
 TEST(StarFieldSpectraTest, OrionBeltFieldHoldsTheThreeBeltStars) {
     std::set<std::string> names;
     for (const observatory::StarRecord& star : Stars("ORIBELT.STR")) names.insert(star.Name);
