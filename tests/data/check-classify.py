@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Classifies the bundled unknowns with orve-data classify and scores the best standard of each
 against the answer key: a hit is the right luminosity class and a type within one subclass. Fails
-below 90 % hits, or when the key and the unknowns list do not name the same files.
+below 90 % hits, when the key and the unknowns list do not name the same files, or when an unknown
+has no standard of its class within one subclass in the atlases, which no reading could then match.
 Usage: check-classify.py ORVE_DATA DATA_DIR ANSWER_KEY"""
 import os
 import re
@@ -32,6 +33,19 @@ def unknown_files(data):
         return [re.findall(r"'([^']*)'", line)[1] for line in f if line.strip()]
 
 
+def standards(data):
+    """(type, class) of every standard of every atlas listed."""
+    found = set()
+    with open(os.path.join(data, "Atlas2.lst"), encoding="ascii") as atlases:
+        for entry in atlases:
+            with open(os.path.join(data, re.findall(r"'([^']*)'", entry)[1]), encoding="ascii") as atlas:
+                for line in atlas:
+                    name = re.match(r"'([OBAFGKM]\d) (I|III|V)'", line)
+                    if name:
+                        found.add((name.group(1), name.group(2)))
+    return found
+
+
 def best_standards(tool, paths):
     """File name -> the name of its best standard, from the tool's report."""
     report = subprocess.run([tool, "classify", *paths], check=True, capture_output=True, text=True).stdout
@@ -51,6 +65,11 @@ def main():
     files = unknown_files(data)
     if sorted(files) != sorted(key):
         sys.exit(f"the answer key names {sorted(key)}, the unknowns list {sorted(files)}")
+    atlas = standards(data)
+    unmatchable = [f for f in files if not any(c == key[f][1] and abs(temperature(t) - temperature(key[f][0])) <= 1
+                                               for t, c in atlas)]
+    if unmatchable:
+        sys.exit(f"no standard of their class within one subclass for {', '.join(unmatchable)}")
     best = best_standards(tool, [os.path.join(data, f) for f in files])
     hits = 0
     for f in files:
