@@ -133,7 +133,7 @@ CURVES = {
     "o2": {8: 0.0, 9: 0.08, 10: 0.15, 11: 0.2, 12: 0.2, 13: 0.15, 15: 0.05, 17: 0.0},
     "n2": {9: 0.0, 10: 0.1, 11: 0.15, 12: 0.15, 13: 0.1, 15: 0.03, 17: 0.0},
     "c2": {9: 0.0, 10: 0.1, 12: 0.2, 15: 0.25, 18: 0.15, 20: 0.05, 22: 0.0},
-    # Si II 4128/4131: late B to early A.
+    # Si II 4128/4131: late B to early A (each line 0.6 of the curve, 0.13 A in Vega).
     "si2": {10: 0.0, 12: 0.05, 15: 0.12, 18: 0.2, 20: 0.22, 22: 0.22, 25: 0.18, 30: 0.14, 35: 0.1, 40: 0.06,
             50: 0.03, 55: 0.0},
     # Mg II 4481: grows through B (He I 4471 = Mg II 4481 near B8), flat through A-F.
@@ -146,9 +146,8 @@ CURVES = {
     # Singly ionised metals (Fe II, Ti II) relative to their peak at F0-F5.
     "ionised": {10: 0.0, 15: 0.03, 18: 0.1, 20: 0.25, 22: 0.4, 25: 0.7, 30: 1.0, 35: 1.0, 40: 0.85, 42: 0.8,
                 45: 0.7, 50: 0.55, 55: 0.3, 60: 0.15, 65: 0.08, 69: 0.05},
-    # Sr II 4077 (A): appears in late A, strongest in G and early K dwarfs.
-    # Sr II 4077 with the lines it is blended with at 3 A (solar 0.43 A alone; 0.7 A at this
-    # resolution in the solar analogs).
+    # Sr II 4077 (A): appears in late A, strongest in G and early K dwarfs; with the lines it is
+    # blended with at 3 A (solar 0.43 A alone, 0.7 A at this resolution in the solar analogs).
     "sr2": {15: 0.0, 18: 0.05, 20: 0.13, 22: 0.19, 25: 0.32, 30: 0.48, 35: 0.61, 40: 0.67, 45: 0.69, 50: 0.67,
             55: 0.61, 60: 0.48, 65: 0.32, 69: 0.24},
     # Y II 4375 (A).
@@ -220,33 +219,35 @@ LINES = [
     (4069.9, "O II", "o2", 1.0, "metal"), (4075.9, "O II", "o2", 1.0, "metal"),
     (4349.4, "O II", "o2", 0.8, "metal"), (4414.9, "O II", "o2", 0.9, "metal"), (4417.0, "O II", "o2", 0.7, "metal"),
     (3995.0, "N II", "n2", 1.0, "metal"), (4267.2, "C II", "c2", 1.0, "metal"),
-    (4128.1, "Si II", "si2", 1.0, "metal"), (4130.9, "Si II", "si2", 1.0, "metal"),
+    (4128.1, "Si II", "si2", 0.6, "metal"), (4130.9, "Si II", "si2", 0.6, "metal"),
     (4481.2, "Mg II", "mg2", 1.0, "metal"),
-    # Neutral metals, solar equivalent widths; Fe I 4046 and 4384 as the solar analogs show them
-    # at 3 A, where the strongest lines lose some of their width to the blends around them.
+    # Neutral metals, solar equivalent widths; those that stand for a blend at 3 A (Cr I 4290,
+    # Fe I 4326) or lose part of their width to it (Fe I 4046, 4072, 4250, 4384, 4405) as the solar
+    # analogs show them at that resolution.
     (3944.0, "Al I", "neutral", 0.49, "metal"), (3961.5, "Al I", "neutral", 0.62, "metal"),
     (4030.8, "Mn I", "neutral", 0.35, "metal"), (4033.1, "Mn I", "neutral", 0.28, "metal"),
     (4034.5, "Mn I", "neutral", 0.22, "metal"),
     (4045.8, "Fe I", "neutral", 0.75, "metal"), (4063.6, "Fe I", "neutral", 0.79, "metal"),
-    (4071.7, "Fe I", "neutral", 0.71, "metal"), (4132.1, "Fe I", "neutral", 0.44, "metal"),
-    (4143.9, "Fe I", "neutral", 0.43, "metal"), (4202.0, "Fe I", "neutral", 0.33, "metal"),
-    (4250.1, "Fe I", "neutral", 0.36, "metal"), (4250.8, "Fe I", "neutral", 0.32, "metal"),
+    (4071.7, "Fe I", "neutral", 0.50, "metal"), (4132.1, "Fe I", "neutral", 0.44, "metal"),
+    (4143.9, "Fe I", "neutral", 0.43, "metal"), (4198.3, "Fe I", "neutral", 0.30, "metal"),
+    (4199.1, "Fe I", "neutral", 0.30, "metal"), (4202.0, "Fe I", "neutral", 0.33, "metal"),
+    (4250.1, "Fe I", "neutral", 0.25, "metal"), (4250.8, "Fe I", "neutral", 0.20, "metal"),
     (4260.5, "Fe I", "neutral", 0.55, "metal"), (4271.8, "Fe I", "neutral", 0.75, "metal"),
-    (4325.8, "Fe I", "neutral", 0.80, "metal"), (4383.6, "Fe I", "neutral", 0.70, "metal"),
-    (4404.8, "Fe I", "neutral", 0.90, "metal"),
+    (4325.8, "Fe I", "neutral", 1.10, "metal"), (4383.6, "Fe I", "neutral", 0.70, "metal"),
+    (4404.8, "Fe I", "neutral", 0.60, "metal"),
     (4254.3, "Cr I", "neutral", 0.39, "metal"), (4274.8, "Cr I", "neutral", 0.42, "metal"),
-    (4289.7, "Cr I", "neutral", 0.32, "metal"),
+    (4289.7, "Cr I", "neutral", 0.60, "metal"),
     (4435.0, "Ca I", "neutral", 0.20, "metal"), (4454.8, "Ca I", "neutral", 0.21, "metal"),
     (4226.7, "Ca I", "ca1", 1.0, "damped"),
     # Ionised metals, equivalent widths at F0 V.
     (4173.5, "Fe II", "ionised", 0.30, "metal"), (4178.9, "Fe II", "ionised", 0.28, "metal"),
-    (4233.2, "Fe II", "ionised", 0.40, "metal"), (4296.6, "Fe II", "ionised", 0.22, "metal"),
+    (4233.2, "Fe II", "ionised", 0.40, "metal"), (4296.6, "Fe II", "ionised", 0.12, "metal"),
     (4303.2, "Fe II", "ionised", 0.30, "metal"), (4385.4, "Fe II", "ionised", 0.25, "metal"),
     (4416.8, "Fe II", "ionised", 0.25, "metal"),
     (4300.0, "Ti II", "ionised", 0.30, "metal"), (4395.0, "Ti II", "ionised", 0.35, "metal"),
     (4443.8, "Ti II", "ionised", 0.30, "metal"), (4468.5, "Ti II", "ionised", 0.25, "metal"),
-    (4077.7, "Sr II", "sr2", 1.0, "metal"), (4215.5, "Sr II", "sr2", 0.8, "metal"),
-    (4374.9, "Y II", "y2", 1.0, "metal"), (4398.0, "Y II", "y2", 0.7, "metal"),
+    (4077.7, "Sr II", "sr2", 1.0, "metal"), (4215.5, "Sr II", "sr2", 0.4, "metal"),
+    (4374.9, "Y II", "y2", 1.5, "metal"), (4398.0, "Y II", "y2", 0.7, "metal"),
 ]
 
 # The CH G band: a blend of many lines from 4294 to 4316 A, strongest at 4300-4310; spread here

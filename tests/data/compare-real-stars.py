@@ -26,7 +26,7 @@ CASES = [
     ("A0V.SPC", ["alpha_lyr_stis_010.fits"], None, 3.0),
     # The three analogs lie about 2 % from their mean; what the library misses beyond that is mostly
     # where its forest of weak lines, drawn at random places, does not meet the real ones.
-    ("G2V.SPC", ["p041c_001.fits", "p177d_001.fits", "p330e_001.fits"], FOS_FWHM, 6.0),
+    ("G2V.SPC", ["p041c_001.fits", "p177d_001.fits", "p330e_001.fits"], FOS_FWHM, 5.5),
 ]
 
 
