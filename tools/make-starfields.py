@@ -1,20 +1,22 @@
 #!/usr/bin/env python3
-"""Builds the observatory's star fields from the KStars copy of the Hipparcos/Tycho catalogue.
+"""Builds the observatory's star fields from the KStars copy of the Hipparcos/Tycho catalogue, with
+the Hipparcos catalogue's own spectral types and the parallaxes of its new reduction from Stellarium's.
 
 Writes the star fields list "SpecFils.dat" and one star file per field into OUTPUT_DIRECTORY. Each
-field is a circle of radius 1.25 degrees on the sky around an open cluster or a rich region. Its stars
-are those of the catalogue down to the field's magnitude limit: 8.0 (the brightest stars, which carry
-full catalogue spectral types) widened in steps of 0.5 to the catalogue's limit until the field holds
-at least 25 stars; a field still short of stars gives way to the next reserve field.
+field is a circle of radius 1.25 degrees on the sky around an open cluster or a rich region (the
+Orion Belt the square of 2.5 degrees the sky view shows). Its stars are those of the catalogue down
+to the field's magnitude limit: 8.0 (the brightest stars, which carry full catalogue spectral types)
+widened in steps of 0.5 to the catalogue's limit until the field holds at least 25 stars; a field
+still short of stars gives way to the next reserve field.
 
 Star lines carry: name, RA (h), Dec (deg), V, B-V, parallax (mas), absolute magnitude (99.00 when no
 distance is known), a dropped 0.0, three dropped 0s, Hidden 0, the spectrum code and the catalogue's
 spectral type text. Spectrum code = luminosity class x 10000 + 100 x temperature type, the type being
 10 x (O B A F G K M = 0..6) + subclass.
 
-The output depends only on the catalogue: fixed decimals, sorted lines, CR LF line ends, no dates.
+The output depends only on the catalogues: fixed decimals, sorted lines, CR LF line ends, no dates.
 A summary table of the fields goes to standard output.
-Usage: make-starfields.py [--catalogue STARS_DAT] OUTPUT_DIRECTORY
+Usage: make-starfields.py [--catalogue STARS_DAT] [--hipparcos STELLARIUM_STARS_DIR] OUTPUT_DIRECTORY
 """
 import argparse
 import math
@@ -210,7 +212,7 @@ def fixed(value, decimals):
 
 
 def hipparcos_match(star, hipparcos):
-    """The Hipparcos star (of read_hipparcos) that is this KStars star, or None."""
+    """The Hipparcos star of read_hipparcos that is this KStars star, or None."""
     near = [h for band in range(math.floor(star["dec"]) - 1, math.floor(star["dec"]) + 2)
             for h in hipparcos.get(band, ())
             if abs(h["v"] - star["v"]) <= MATCH_MAGNITUDES and
