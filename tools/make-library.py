@@ -302,8 +302,8 @@ LIBRARY = {5: DWARFS, 3: GIANTS, 1: SUPERGIANTS}
 ATLASES = [
     # Each unknown of the exercise has a standard of its class within one subclass.
     ("Main Sequence Standards", "MAINSEQ.ATL", 5,
-     ["O5", "O7", "O9", "B0", "B2", "B5", "B8", "A0", "A3", "A7", "F0", "F5", "F8", "G0", "G2", "G8", "K0", "K5",
-      "M1", "M5"]),
+     ["O5", "O7", "O9", "B2", "B5", "B8", "A0", "A3", "A7", "F0", "F5", "F8", "G0", "G2", "G8", "K0", "K5", "M0",
+      "M2", "M5"]),
     ("Giant Standards", "GIANTS.ATL", 3,
      ["B0", "B5", "A0", "A5", "F0", "F5", "G0", "G5", "G8", "K0", "K1", "K2", "K3", "K4", "K5", "M0", "M2", "M3",
       "M4", "M5"]),
