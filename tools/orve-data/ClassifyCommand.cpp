@@ -131,7 +131,7 @@ int RunClassify(const ClassifyCommand& command, std::ostream& out, std::ostream&
         std::stable_sort(ranking.begin(), ranking.end(),
                          [](const Ranked& a, const Ranked& b) { return a.Fit.RmsPercent < b.Fit.RmsPercent; });
         out << file << (spectrum.Name.empty() ? "" : " '" + spectrum.Name + "'") << "\n";
-        if (ranking.empty()) out << "  no standard covers its wavelengths\n";
+        if (ranking.empty()) out << "  no standard fits it: none covers its wavelengths, or it holds no light there\n";
         for (std::size_t i = 0; i < std::min(ranking.size(), ShownStandards); ++i) {
             const Ranked& r = ranking[i];
             out << "  " << (i + 1) << "  " << Padded(r.Of->Name, nameWidth) << "  " << Padded(r.Of->Atlas, atlasWidth)

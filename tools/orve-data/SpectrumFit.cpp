@@ -53,9 +53,10 @@ std::optional<SpectrumFit> FitStandard(const spectrometer::Spectrum& spectrum, c
         const long double residual = p.Observed - p.Model * (fit.Scale + fit.Tilt * p.X);
         squares += residual * residual;
     }
+    // A spectrum without light there (a dark reading) matches every standard alike: no fit.
     const long double mean = observedSum / static_cast<long double>(points.size());
-    const long double rms = std::sqrt(squares / static_cast<long double>(points.size()));
-    fit.RmsPercent = mean > 0.0L ? 100.0L * rms / mean : 0.0L;
+    if (!(mean > 0.0L)) return std::nullopt;
+    fit.RmsPercent = 100.0L * std::sqrt(squares / static_cast<long double>(points.size())) / mean;
     return fit;
 }
 

@@ -18,7 +18,7 @@ struct SpectrumFit {
 };
 
 // None when fewer than three samples of the spectrum lie in the common range, or the standard is
-// zero there.
+// zero there, or the spectrum's mean there is not above zero.
 std::optional<SpectrumFit> FitStandard(const spectrometer::Spectrum& spectrum, const spectrometer::Spectrum& standard);
 
 }  // namespace orvedata
