@@ -263,8 +263,9 @@ CN_BAND = (4216.0, 25.0, -1)
 TIO_BANDS = [(4422.0, 40.0, 1, 0.8), (4462.0, 40.0, 1, 1.0)]
 
 # The unnamed weak lines: a fixed forest of metal lines standing for the thousands too weak to list
-# one by one, which together blanket a solar spectrum by ~6% of its flux here. 3/4 neutral, 1/4
-# ionised; each with its own temperature sensitivity (exponent on the curve).
+# one by one, which together blanket a solar spectrum by ~2.5% of its flux here (as much as the
+# solar analogs leave to them beside the named lines). 3/4 neutral, 1/4 ionised; each with its own
+# temperature sensitivity (exponent on the curve).
 FOREST_SEED = 1943
 FOREST_LINES = 500
 FOREST_MEAN_WIDTH = {"neutral": 0.04, "ionised": 0.03}

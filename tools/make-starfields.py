@@ -129,8 +129,9 @@ def temperature_type(spectral_type, intrinsic_bv):
 
 
 # The MK type of a Hipparcos type text: the first class letter with a digit ("B0.5IVnn", "kA2hA5mA7V",
-# "A(3)V", "M1-2Ia"), and the luminosity class right after it. II is folded into the giants, IV and VI into the
-# dwarfs, as the star files' codes have it; of a range ("III-IV", "Ib/II") the first counts.
+# "A(3)V", "M1-2Ia"), and the luminosity class right after it. II is folded into the giants, IV and
+# VI into the dwarfs, as the star files' codes have it; of a range ("III-IV", "Ib/II") the first
+# counts.
 MK_TYPE = re.compile(r"([OBAFGKM])\(?(\d)(?:\.\d+)?(?:[-/]\d(?:\.\d+)?)?\)?\s*(0|Iab|Ia|Ib|III|II|IV|VI|V|I)?")
 MK_CLASSES = {"0": SUPERGIANT, "Ia": SUPERGIANT, "Iab": SUPERGIANT, "Ib": SUPERGIANT, "I": SUPERGIANT,
               "II": GIANT, "III": GIANT, "IV": DWARF, "V": DWARF, "VI": DWARF}
