@@ -250,7 +250,9 @@ def star_line(star, cluster):
         absolute_mag = star["v"] - modulus - R_V * reddening
     else:
         absolute_mag = None
-    temperature = mk_temperature if mk_temperature is not None else temperature_type(star["type"], star["bv"] - extinction)
+    temperature = mk_temperature
+    if temperature is None:
+        temperature = temperature_type(star["type"], star["bv"] - extinction)
     luminosity = mk_class if mk_class is not None else luminosity_class(absolute_mag, temperature)
     code = 10000 * luminosity + 100 * temperature
     values = [fixed(star["ra"], 6), fixed(star["dec"], 5), fixed(star["v"], 2), fixed(star["bv"], 2),

@@ -2,8 +2,9 @@
 """Compares the library's A0 V and G2 V with real flux spectra: Vega, and the mean of three solar
 analogs, from the HST CALSPEC set that Debian's python3-pysynphot ships. The library spectrum is
 smoothed to the real spectrum's resolution and sampled at its wavelengths (turned from vacuum to
-air, and shifted to rest by the best-fitting shift), then fitted as real = library x (a + b x) by least squares; the rms of the residuals in per
-cent of the mean is the figure. Fails where a figure is at or above its limit.
+air, and shifted to rest by the best-fitting shift), then fitted as real = library x (a + b x) by
+least squares; the rms of the residuals in per cent of the mean is the figure. Fails where a figure
+is at or above its limit.
 
 Usage: compare-real-stars.py CALSPEC_DIR DATA_DIR [--plot OUTPUT_DIR]
 Needs numpy and astropy (Debian python3-numpy, python3-astropy); the plots need matplotlib."""
@@ -48,7 +49,8 @@ def read_calspec(path):
     air = vacuum_to_air(np.asarray(data["WAVELENGTH"], dtype=float))
     inside = (air >= FROM) & (air <= TO)
     fwhm = np.asarray(data["FWHM"], dtype=float)[inside]
-    return air[inside], np.asarray(data["FLUX"], dtype=float)[inside], float(fwhm[0]) if np.isfinite(fwhm).any() else None
+    resolution = float(fwhm[0]) if np.isfinite(fwhm).any() else None
+    return air[inside], np.asarray(data["FLUX"], dtype=float)[inside], resolution
 
 
 def smoothed(wavelength, flux, fwhm):

@@ -60,7 +60,8 @@ void LoadAtlas(const std::string& directory, const help::HelpTopicEntry& atlas, 
     for (int i = 0; i < classification::MaxStandards && reader.ReadLine(line); ++i) {
         const classification::AtlasFileLine entry = classification::ParseAtlasFileLine(line);
         if (entry.Flag != 0 || entry.FileName.empty()) continue;
-        Standard standard{entry.Name, atlas.DisplayName(), spectrometer::LoadSpectrum(InDirectory(directory, entry.FileName))};
+        Standard standard{entry.Name, atlas.DisplayName(),
+                          spectrometer::LoadSpectrum(InDirectory(directory, entry.FileName))};
         if (!standard.Spectrum.Loaded) {
             err << "orve-data: cannot read standard " << entry.Name << " of " << path << " (IOResult "
                 << standard.Spectrum.IOResult << ")\n";
