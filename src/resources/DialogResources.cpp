@@ -1,19 +1,16 @@
 #include <algorithm>
 
 #include "platform/Resources.h"
-#include "resources/ControlTemplates.h"
+#include "resources/DialogControls.h"
 #include "resources/HelpResources.h"
 #include "resources/MeasureResources.h"
+#include "resources/ObservatoryDialogs.h"
 
 namespace platform {
 
-using resources::EquivalentWidthDialog;
-using resources::HelpListDialog;
-using resources::HelpSearchDialog;
-
 namespace {
 
-using namespace resources::controls;
+using namespace resources;
 
 DialogTemplate Login() {
     DialogTemplate d{"LOGIN", "Student Accounting", 440, 250, {}};
@@ -101,9 +98,11 @@ const std::vector<DialogTemplate>& AllDialogResources() {
         AtlasSelect(),
         SpectraSelect(),
         PanFactor(),
-        HelpListDialog(),
-        HelpSearchDialog(),
-        EquivalentWidthDialog(),
+        resources::CoordinatesDialog(),
+        resources::FieldSelectDialog(),
+        resources::HelpListDialog(),
+        resources::HelpSearchDialog(),
+        resources::EquivalentWidthDialog(),
     };
     return dialogs;
 }

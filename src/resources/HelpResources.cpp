@@ -1,12 +1,11 @@
 #include "resources/HelpResources.h"
 
 #include "platform/MessageBox.h"
-#include "resources/ControlTemplates.h"
+#include "resources/DialogControls.h"
 #include "resources/HelpCommandIds.h"
 
 namespace resources {
 
-using namespace resources::controls;
 using namespace resources::help;
 
 platform::DialogTemplate HelpListDialog() {

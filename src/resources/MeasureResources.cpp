@@ -1,11 +1,10 @@
 #include "resources/MeasureResources.h"
 
 #include "platform/MessageBox.h"
-#include "resources/ControlTemplates.h"
+#include "resources/DialogControls.h"
 
 namespace resources {
 
-using namespace resources::controls;
 using namespace resources::width;
 
 platform::DialogTemplate EquivalentWidthDialog() {
