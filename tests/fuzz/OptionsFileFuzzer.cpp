@@ -6,25 +6,7 @@
 #include "FuzzInput.h"
 #include "app/AppSettings.h"
 #include "app/OptionsStore.h"
-
-namespace {
-
-// The current directory for the lifetime of the object. libFuzzer itself reads and writes its
-// corpus by the names it was given, so the fuzzer's own directory comes back at once.
-class InDirectory {
-public:
-    explicit InDirectory(const std::filesystem::path& directory) : previous_(std::filesystem::current_path()) {
-        std::filesystem::current_path(directory);
-    }
-    ~InDirectory() { std::filesystem::current_path(previous_); }
-    InDirectory(const InDirectory&) = delete;
-    InDirectory& operator=(const InDirectory&) = delete;
-
-private:
-    std::filesystem::path previous_;
-};
-
-}  // namespace
+#include "support/WorkingDirectory.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const app::AppSettings settings = [] {
@@ -33,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return spectra;
     }();
     fuzz::ReadAsFile(data, size, settings.OptionsFileName, [](const std::string& path) {
-        const InDirectory here(std::filesystem::path(path).parent_path());
+        // Only for this read: libFuzzer reads and writes its corpus by the names it was given.
+        const test_support::WorkingDirectory here(std::filesystem::path(path).parent_path());
         app::OptionsStore store(settings.VersionText, settings.OptionsFileName);
         if (!store.Load()) return;
         const app::ExerciseOptions& options = store.Options();

@@ -30,7 +30,8 @@ run_one() {
   done < "$work/seeds/$name.txt"
   local status=0
   timeout --kill-after=30 "$limit" "$work/bin/$name" -max_total_time="$seconds" -timeout=10 \
-    -print_final_stats=1 -artifact_prefix="$crashes/" "$work/corpus/$name" "$seeds" > "$log" 2>&1 || status=$?
+    -print_final_stats=1 -dict="$work/dicts/$name.dict" -artifact_prefix="$crashes/" \
+    "$work/corpus/$name" "$seeds" > "$log" 2>&1 || status=$?
   echo "$status" > "$work/logs/$name.status"
 }
 
