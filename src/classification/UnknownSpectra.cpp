@@ -36,7 +36,7 @@ void SpClassificationWindow::LoadUnknown(const std::string& fileName, const std:
     UnknownName = foundation::CutText(displayName, UnknownNameLength);
     Unknown = std::make_unique<spectrometer::Spectrum>(spectrometer::LoadSpectrum(path));
     if (!Unknown->Loaded) {
-        AskTerminateExercise("Cannot Access Spectrum File", path, Unknown->IOResult);
+        AskTerminateForSpectrum(path, *Unknown);
         Unknown.reset();
     }
     if (Unknown && !Unknown->Name.empty()) UnknownName = foundation::CutText(Unknown->Name, UnknownNameLength);

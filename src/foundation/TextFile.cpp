@@ -17,7 +17,7 @@ int TextReader::Open(std::string_view name) {
     return result;
 }
 
-bool TextReader::ReadLine(std::string& line) {
+bool TextReader::ReadLine(std::string& line, std::size_t length) {
     line.clear();
     if (!file_) return false;
     int c = std::fgetc(file_.get());
@@ -25,8 +25,10 @@ bool TextReader::ReadLine(std::string& line) {
         failed_ = std::ferror(file_.get()) != 0;
         return false;
     }
+    // One more than kept, so that a CR just past the cut is still seen as the line end.
+    const std::size_t held = length == std::string::npos ? length : length + 1;
     while (c != EOF && c != '\n') {
-        line.push_back(static_cast<char>(c));
+        if (line.size() < held) line.push_back(static_cast<char>(c));
         c = std::fgetc(file_.get());
     }
     if (c == EOF && std::ferror(file_.get()) != 0) {
@@ -34,6 +36,7 @@ bool TextReader::ReadLine(std::string& line) {
         return false;
     }
     if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.size() > length) line.resize(length);
     return true;
 }
 

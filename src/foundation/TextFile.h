@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <string>
 #include <string_view>
 
 #include "foundation/FileNames.h"
+#include "foundation/FixedText.h"
 
 namespace foundation {
 
@@ -15,8 +17,9 @@ public:
     // A result code: IoSuccess, IoNoName for an empty name, or why it failed.
     int Open(std::string_view name);
     bool IsOpen() const { return file_ != nullptr; }
-    // False at the end of the file (or when a read fails: see Failed).
-    bool ReadLine(std::string& line);
+    // False at the end of the file (or when a read fails: see Failed). The line keeps its first
+    // `length` characters; the rest is read past and never held, however long the line.
+    bool ReadLine(std::string& line, std::size_t length = MaxTextLength);
     bool AtEnd();
     bool Failed() const { return failed_; }
     // Starts again at the first line.

@@ -72,6 +72,7 @@ TEST_F(UnknownSpectraTest, FilesThatCannotBeReadOfferToEndTheExercise) {
         std::function<void(SpClassificationWindow&)> afterNo;
     };
     const std::string dir = options.DataDirectory;
+    WriteSpectrum("LONG.SPC", "Long", 0, 65536, [](int) { return 0.5; });  // one line more than a spectrum holds
     const std::vector<Case> cases = {
         {"a spectrum file", [](SpClassificationWindow& w) { w.LoadUnknown("GONE.SPC", "Gone"); },
          "Cannot Access Spectrum File\r\n" + dir + "GONE.SPC\r\nIOResult = 2\r\n\r\nTerminate Exercise?",
@@ -79,6 +80,9 @@ TEST_F(UnknownSpectraTest, FilesThatCannotBeReadOfferToEndTheExercise) {
              EXPECT_EQ(w.Unknown, nullptr);
              EXPECT_EQ(w.UnknownName, "Gone");
          }},
+        {"a spectrum file too long", [](SpClassificationWindow& w) { w.LoadUnknown("LONG.SPC", "Long"); },
+         "Spectrum File Too Long\r\n" + dir + "LONG.SPC\r\nMore Than 65536 Data Lines\r\n\r\nTerminate Exercise?",
+         [](SpClassificationWindow& w) { EXPECT_EQ(w.Unknown, nullptr); }},
         {"the unknowns list", [this](SpClassificationWindow& w) { host.Command(w, CmProgramList); },
          "Cannot Access Spectra List\r\n" + dir + "Classify.lst\r\nIOResult = 2\r\n\r\nTerminate Exercise?",
          [](SpClassificationWindow& w) {
