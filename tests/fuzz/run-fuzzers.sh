@@ -23,7 +23,7 @@ limit=$((seconds + 120))
 run_one() {
   local name="$1"
   local seeds="$work/seed-files/$name" crashes="$work/crashes/$name" log="$work/logs/$name.log"
-  rm -rf "$seeds"
+  rm -rf "$seeds" "$work/logs/$name.status"
   mkdir -p "$seeds" "$crashes" "$work/corpus/$name" "$work/logs"
   while IFS= read -r seed; do
     [ -n "$seed" ] && cp "$seed" "$seeds/"
@@ -53,7 +53,8 @@ failed=0
 printf '%-22s %12s %10s %8s  %s\n' target executions "exec/s" corpus result
 for name in "${targets[@]}"; do
   log="$work/logs/$name.log"
-  status=$(cat "$work/logs/$name.status")
+  # A run that ended before it could write its status counts as failed.
+  status=$(cat "$work/logs/$name.status" 2>/dev/null || echo 1)
   execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
   rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -1)
   corpus=$(find "$work/corpus/$name" -type f | wc -l)
@@ -69,7 +70,7 @@ done
 if [ "$failed" -ne 0 ]; then
   echo
   for name in "${targets[@]}"; do
-    [ "$(cat "$work/logs/$name.status")" -eq 0 ] && continue
+    [ "$(cat "$work/logs/$name.status" 2>/dev/null || echo 1)" -eq 0 ] && continue
     echo "== $name: the end of $work/logs/$name.log"
     tail -n 40 "$work/logs/$name.log"
     for input in "$work/crashes/$name"/*; do
