@@ -55,8 +55,8 @@ for name in "${targets[@]}"; do
   log="$work/logs/$name.log"
   # A run that ended before it could write its status counts as failed.
   status=$(cat "$work/logs/$name.status" 2>/dev/null || echo 1)
-  execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
-  rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -1)
+  execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" 2>/dev/null | tail -1 || true)
+  rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" 2>/dev/null | tail -1 || true)
   corpus=$(find "$work/corpus/$name" -type f | wc -l)
   result=ok
   if [ "$status" -ne 0 ]; then
