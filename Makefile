@@ -11,7 +11,7 @@ FUZZ_SECONDS ?= 60
 FUZZ_JOBS    ?= 2
 FUZZ_TARGETS ?=
 
-.PHONY: all deps configure build test test-sanitize fuzz bench run data clean
+.PHONY: all deps configure build test test-sanitize fuzz bench run package data clean
 
 all: build
 
@@ -47,6 +47,10 @@ fuzz: deps $(FUZZ)/CMakeCache.txt
 
 bench: build
 	$(BUILD)/bin/orve-bench
+
+# The Debian package of the program, from the build's install rules: $(BUILD)/package/*.deb.
+package: build
+	cpack --config $(BUILD)/CPackConfig.cmake -B $(BUILD)/package
 
 # The program runs in a working exercise directory: the bundled data is copied there once, and
 # files a user changed there are never overwritten.

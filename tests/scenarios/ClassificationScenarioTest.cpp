@@ -48,6 +48,7 @@ protected:
 };
 
 TEST_F(Classification, ClassifySpectraCreatesTheWindowOnceAndShowsItAgain) {
+    CopyStarFields();
     auto& main = StartFreeRun();
     WriteFile("Demo.CTX", "");
     host().AnswerMessage("Saved Classifications Found", IdNo);
@@ -69,7 +70,7 @@ TEST_F(Classification, ClassifySpectraCreatesTheWindowOnceAndShowsItAgain) {
     EXPECT_FALSE(window.IsMinimized());
     EXPECT_EQ(host().PaintCount(window), 2) << "restored and repainted";
     EXPECT_EQ(MessageCount("Saved Classifications Found"), 1) << "asked at the first opening only";
-    EXPECT_EQ(main.Children().size(), 1u);
+    EXPECT_EQ(main.Children().size(), 3u) << "the classification window, the telescope control and the sky view";
 }
 
 TEST_F(Classification, AStudentComparesAProgramSpectrumWithTheMainSequenceStandards) {
@@ -129,7 +130,9 @@ TEST_F(Classification, AStudentSeesOnlyTheirOwnSavedSpectra) {
     host().Command(window, cls::CmSavedSpectra);
     EXPECT_EQ(listed, std::vector<std::string>{"JSMIT001.CSP"});
     EXPECT_EQ(window.UnknownName, "A0 V");
-    EXPECT_FALSE(Exists("USRLIST.TMP"));
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::current_path())) {
+        EXPECT_FALSE(entry.path().filename().string().starts_with("USRLIST")) << entry.path();
+    }
 }
 
 TEST_F(Classification, WithoutTheAtlasListTheWindowClosesAndOpensAnew) {
