@@ -140,11 +140,48 @@ void Window::Invalidate() {
 }
 
 void Window::Show() {
-    if (peer_) peer_->Show();
+    if (!peer_) return;
+    peer_->Show();
+    ShowOwned();
 }
 
 void Window::Minimize() {
-    if (peer_) peer_->Minimize();
+    if (!peer_) return;
+    peer_->Minimize();
+    HideOwned();
+}
+
+bool Window::ClosableFromOutside() const { return (Attr.Style & StyleSysMenu) != 0 && !systemCloseGrayed_; }
+
+void Window::CloseFromOutside() {
+    if (!destroyed_ && ClosableFromOutside()) Destroy();
+}
+
+void Window::MinimizedFromOutside(bool minimized) {
+    if (destroyed_) return;
+    if (minimized) {
+        HideOwned();
+    } else {
+        ShowOwned();
+    }
+}
+
+void Window::HideOwned() {
+    for (auto& child : children_) {
+        // A window minimised on its own stays so; it is off the screen already.
+        if (!child->IsOwned() || child->destroyed_ || !child->IsVisible() || child->IsMinimized()) continue;
+        child->HideOwned();
+        child->peer_->Hide();
+        child->hiddenWithOwner_ = true;
+    }
+}
+
+void Window::ShowOwned() {
+    for (auto& child : children_) {
+        if (!child->hiddenWithOwner_) continue;
+        child->hiddenWithOwner_ = false;
+        if (!child->destroyed_) child->Show();
+    }
 }
 
 bool Window::IsMinimized() const { return peer_ && peer_->IsMinimized(); }

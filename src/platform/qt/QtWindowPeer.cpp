@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QSignalBlocker>
@@ -50,10 +51,33 @@ protected:
         event->ignore();
         peer_.CloseRequested();
     }
+    void changeEvent(QEvent* event) override {
+        QWidget::changeEvent(event);
+        if (event->type() == QEvent::WindowStateChange) peer_.StateChanged();
+    }
 
 private:
     QtWindowPeer& peer_;
 };
+
+namespace {
+
+QPointer<QWidget>& Handling() {
+    static QPointer<QWidget> frame;
+    return frame;
+}
+
+}  // namespace
+
+QWidget* QtWindowPeer::HandlingFrame() { return Handling(); }
+
+void QtWindowPeer::Dispatch(const std::function<void()>& handler) {
+    if (destroyed_) return;
+    const QPointer<QWidget> outer = Handling();
+    Handling() = client_ ? client_->window() : nullptr;
+    handler();
+    Handling() = outer;
+}
 
 QWidget* QtWindowPeer::ClientOf(const Window* window) {
     if (window == nullptr) return nullptr;
@@ -72,6 +96,7 @@ QtWindowPeer::QtWindowPeer(Window& window)
         // Hidden until shown, also when the parent is shown first.
         client_->hide();
     } else {
+        // An owned window's frame is a Qt window of its owner's, which keeps it above the owner.
         frame_ = new FrameWidget(*this, parentClient != nullptr ? parentClient->window() : nullptr, FrameFlags());
         auto* layout = new QVBoxLayout(frame_);
         layout->setContentsMargins(0, 0, 0, 0);
@@ -87,7 +112,7 @@ QtWindowPeer::QtWindowPeer(Window& window)
         layout->addLayout(grid);
         if (const Menu* menu = window.GetMenu()) {
             menuBar_ = std::make_unique<QtMenuBar>(*menu, [this](int command) {
-                if (!destroyed_) window_.OnCommand(command);
+                Dispatch([this, command] { window_.OnCommand(command); });
             });
             layout->setMenuBar(menuBar_->Bar());
         }
@@ -121,16 +146,16 @@ QWidget* QtWindowPeer::Outer() const {
 
 Qt::WindowFlags QtWindowPeer::FrameFlags() const {
     const unsigned style = window_.Attr.Style;
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
+    // Window managers keep only transient windows above their owners, and Qt makes a window
+    // transient for its parent only when it is a dialog.
+    Qt::WindowFlags flags = (window_.IsOwned() ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint;
     if ((style & StyleCaption) != 0) {
         flags |= Qt::WindowTitleHint;
     } else if ((style & (StyleBorder | StyleThickFrame)) == 0) {
         flags |= Qt::FramelessWindowHint;
     }
-    if ((style & StyleSysMenu) != 0) {
-        flags |= Qt::WindowSystemMenuHint;
-        if (!window_.SystemCloseGrayed()) flags |= Qt::WindowCloseButtonHint;
-    }
+    if ((style & StyleSysMenu) != 0) flags |= Qt::WindowSystemMenuHint;
+    if (window_.ClosableFromOutside()) flags |= Qt::WindowCloseButtonHint;
     // No maximise box: the client area keeps its size.
     if ((style & StyleMinimizeBox) != 0) flags |= Qt::WindowMinimizeButtonHint;
     return flags;
@@ -146,11 +171,12 @@ void QtWindowPeer::Invalidate() {
 
 void QtWindowPeer::PaintNow() {
     paintQueued_ = false;
-    if (destroyed_) return;
-    painting_ = true;  // one update when Paint is done, not one per drawing call
-    canvas_.Fill(window_.Attr.Background);
-    window_.PaintWindow(canvas_);
-    painting_ = false;
+    Dispatch([this] {
+        painting_ = true;  // one update when Paint is done, not one per drawing call
+        canvas_.Fill(window_.Attr.Background);
+        window_.PaintWindow(canvas_);
+        painting_ = false;
+    });
     if (client_) client_->update();
 }
 
@@ -160,7 +186,10 @@ void QtWindowPeer::PaintClient(QWidget& widget) {
 }
 
 void QtWindowPeer::Mouse(const QMouseEvent& event) {
-    if (destroyed_) return;
+    Dispatch([this, &event] { MouseNow(event); });
+}
+
+void QtWindowPeer::MouseNow(const QMouseEvent& event) {
     // The pixel under the pointer, also where a high-density screen gives fractions.
     const Point at{static_cast<int>(std::floor(event.position().x())),
                    static_cast<int>(std::floor(event.position().y()))};
@@ -190,7 +219,13 @@ void QtWindowPeer::Mouse(const QMouseEvent& event) {
 }
 
 void QtWindowPeer::CloseRequested() {
-    if (!destroyed_ && !window_.SystemCloseGrayed()) window_.Destroy();
+    // A window blocked by a modal dialog or message box is never closed under its handler's feet.
+    if (QApplication::activeModalWidget() != nullptr) return;
+    Dispatch([this] { window_.CloseFromOutside(); });
+}
+
+void QtWindowPeer::StateChanged() {
+    if (frame_) window_.MinimizedFromOutside(frame_->isMinimized());
 }
 
 void QtWindowPeer::Show() {
@@ -210,6 +245,10 @@ void QtWindowPeer::Show() {
             });
         }
     }
+}
+
+void QtWindowPeer::Hide() {
+    if (QWidget* outer = Outer()) outer->hide();
 }
 
 void QtWindowPeer::Minimize() {
@@ -244,9 +283,8 @@ void QtWindowPeer::ButtonsChanged() {
         QPointer<QPushButton>& button = buttons_[b.Id];
         if (!button) {
             button = new QPushButton(client_);
-            QObject::connect(button, &QPushButton::clicked, button, [this, id = b.Id] {
-                if (!destroyed_) window_.OnButton(id);
-            });
+            QObject::connect(button, &QPushButton::clicked, button,
+                             [this, id = b.Id] { Dispatch([this, id] { window_.OnButton(id); }); });
         }
         button->setText(ToQString(b.Text));
         button->setEnabled(b.Enabled);
@@ -259,13 +297,15 @@ QScrollBar* QtWindowPeer::AddScrollBar(Qt::Orientation orientation) {
     auto* bar = new QScrollBar(orientation, frame_);
     bar->setRange(0, 0);
     QObject::connect(bar, &QScrollBar::valueChanged, bar, [this, orientation](int value) {
-        const Scroller* s = window_.GetScroller();
-        if (destroyed_ || s == nullptr) return;
-        if (orientation == Qt::Vertical) {
-            window_.ScrollTo(s->XPos, value);
-        } else {
-            window_.ScrollTo(value, s->YPos);
-        }
+        Dispatch([this, orientation, value] {
+            const Scroller* s = window_.GetScroller();
+            if (s == nullptr) return;
+            if (orientation == Qt::Vertical) {
+                window_.ScrollTo(s->XPos, value);
+            } else {
+                window_.ScrollTo(value, s->YPos);
+            }
+        });
     });
     (orientation == Qt::Vertical ? verticalBar_ : horizontalBar_) = bar;
     return bar;
@@ -297,9 +337,8 @@ void QtWindowPeer::SetTimer(int id, int periodMs) {
     if (!timer) {
         timer = std::make_unique<QTimer>();
         timer->setTimerType(Qt::PreciseTimer);
-        QObject::connect(timer.get(), &QTimer::timeout, timer.get(), [this, id] {
-            if (!destroyed_) window_.OnTimer(id);
-        });
+        QObject::connect(timer.get(), &QTimer::timeout, timer.get(),
+                         [this, id] { Dispatch([this, id] { window_.OnTimer(id); }); });
     }
     // Starting a running timer starts its period afresh, as setting a Windows timer again does.
     timer->start(periodMs);

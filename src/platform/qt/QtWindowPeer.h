@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -34,6 +35,7 @@ public:
     Canvas& GetCanvas() override { return canvas_; }
     void Invalidate() override;
     void Show() override;
+    void Hide() override;
     void Minimize() override;
     bool IsMinimized() const override;
     bool IsVisible() const override;
@@ -54,6 +56,8 @@ public:
 
     // The client widget of a window of this host, or null (no window, or not created).
     static QWidget* ClientOf(const Window* window);
+    // The Qt window of the program's window whose message is being handled, or null.
+    static QWidget* HandlingFrame();
 
 private:
     class ClientWidget;
@@ -66,7 +70,11 @@ private:
     void PaintNow();
     QScrollBar* AddScrollBar(Qt::Orientation orientation);
     void Mouse(const QMouseEvent& event);
+    void MouseNow(const QMouseEvent& event);
+    // Runs a handler of the window, which dialogs and message boxes then sit over.
+    void Dispatch(const std::function<void()>& handler);
     void CloseRequested();
+    void StateChanged();
 
     Window& window_;
     RasterCanvas canvas_;
