@@ -6,10 +6,10 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
-#include <QWindow>
 #include <gtest/gtest.h>
 
 #include "platform/MessageBox.h"
+#include "BoxAnswerer.h"
 #include "platform/Window.h"
 #include "platform/qt/QtWindowPeer.h"
 #include "resources/CommandIds.h"
@@ -48,6 +48,16 @@ public:
     Window** Slot = nullptr;
 };
 
+// Counts the raises of the widget it watches.
+class RaiseCounter final : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ZOrderChange) ++Count;
+        return QObject::eventFilter(watched, event);
+    }
+    int Count = 0;
+};
+
 constexpr unsigned MainStyle = platform::StylePopup | platform::StyleCaption | platform::StyleSysMenu |
                                platform::StyleMinimizeBox;
 
@@ -78,29 +88,7 @@ protected:
         return popup;
     }
 
-    // Answers the next message box with `key` once it is up, from the event loop the box runs;
-    // records its owner. A box the key leaves open is taken away after a while.
-    void AnswerNextBox(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        answering_ = std::make_unique<QTimer>();
-        answering_->setInterval(10);
-        QObject::connect(answering_.get(), &QTimer::timeout, [this, key, modifiers, ticks = 0]() mutable {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr) return;
-            if (ticks++ == 0) {
-                BoxOwner = box->parentWidget();
-                QTest::keyClick(box, key, modifiers);
-            } else if (ticks > 50) {
-                box->reject();
-            }
-        });
-        answering_->start();
-    }
-
     Asking main{nullptr, "Main", MainStyle, Rect::FromSize(20, 20, 400, 300)};
-    QWidget* BoxOwner = nullptr;
-
-private:
-    std::unique_ptr<QTimer> answering_;
 };
 
 TEST_F(Ownership, OnlyAWindowWithAnEnabledCloseIsClosedFromOutside) {
@@ -151,10 +139,14 @@ TEST_F(Ownership, NoCloseFromOutsideWhileAMessageBoxIsUp) {
 TEST_F(Ownership, AnOwnedWindowStaysAboveItsOwnerAndGoesWithIt) {
     Asking* popup = AddPopup(MainStyle);
     QWidget* frame = FrameOf(*popup);
-    ASSERT_NE(frame->windowHandle(), nullptr);
-    EXPECT_EQ(frame->windowHandle()->transientParent(), FrameOf(main)->windowHandle())
-        << "window managers keep a transient window above the one it is transient for";
-    EXPECT_EQ(frame->windowType(), Qt::Dialog) << "on X11 Qt marks only dialogs and tools transient";
+    EXPECT_EQ(frame->parentWidget(), FrameOf(main));
+    // Coming to the front, the owner raises the windows it owns above itself.
+    RaiseCounter raised;
+    frame->installEventFilter(&raised);
+    QTest::qWait(20);
+    raised.Count = 0;
+    ActivateMain();
+    EXPECT_GE(raised.Count, 1) << "raised when its owner was activated";
 
     main.Minimize();
     EXPECT_FALSE(popup->IsVisible()) << "hidden while its owner is minimised";
@@ -178,10 +170,10 @@ TEST_F(Ownership, MessageBoxesSitOverTheWindowThatAsksAndGiveTheKeyboardBack) {
     Asking* popup = AddPopup(MainStyle);
     // The user works in the main window when the pop-up's timer asks.
     ActivateMain();
-    AnswerNextBox(Qt::Key_Y);
+    test_support::BoxAnswerer answerer(Qt::Key_Y);
     popup->SetTimer(1, 0);
     ASSERT_TRUE(QTest::qWaitFor([popup] { return !popup->Answers.empty(); }));
-    EXPECT_EQ(BoxOwner, FrameOf(*popup));
+    EXPECT_EQ(answerer.Owner, FrameOf(*popup));
     EXPECT_EQ(popup->Answers, std::vector<int>{platform::IdYes});
     EXPECT_TRUE(QTest::qWaitFor([popup] { return QApplication::activeWindow() == FrameOf(*popup); }))
         << "the keyboard is back with the box's owner";
@@ -190,7 +182,7 @@ TEST_F(Ownership, MessageBoxesSitOverTheWindowThatAsksAndGiveTheKeyboardBack) {
 TEST_F(Ownership, MenuKeysWorkAgainOnceAMessageBoxClosed) {
     ActivateMain();
     // Alt+L asks; the answer comes from the keyboard; then Alt+Q must reach the menu again.
-    AnswerNextBox(Qt::Key_N);
+    test_support::BoxAnswerer answerer(Qt::Key_N);
     QTest::keyClick(FrameOf(main), Qt::Key_L, Qt::AltModifier);
     EXPECT_EQ(main.Answers, std::vector<int>{platform::IdNo});
     ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == FrameOf(main); }));

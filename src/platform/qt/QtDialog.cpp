@@ -1,6 +1,7 @@
 #include "platform/qt/QtDialog.h"
 
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,6 +50,20 @@ bool Shows(const QListWidget& list, const QStringList& items) {
     return true;
 }
 
+// An edit field whose text is selected whenever the keyboard brings the focus to it (the dialog
+// opening, Tab, a label's mnemonic, coming back to the dialog), so that typing replaces it; a click
+// puts the caret where it points.
+class FieldEdit final : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override {
+        QLineEdit::focusInEvent(event);
+        if (event->reason() != Qt::MouseFocusReason && event->reason() != Qt::PopupFocusReason) selectAll();
+    }
+};
+
 Qt::Alignment AlignmentOf(unsigned style) {
     const Qt::Alignment across = (style & AlignCenter) != 0  ? Qt::AlignHCenter
                                  : (style & AlignRight) != 0 ? Qt::AlignRight
@@ -84,7 +99,7 @@ QWidget* QtDialog::Build(const ControlState& state) {
             return label;
         }
         case ControlKind::Edit: {
-            auto* edit = new QLineEdit(this);
+            auto* edit = new FieldEdit(this);
             if ((style & Password) != 0) edit->setEchoMode(QLineEdit::Password);
             edit->setReadOnly((style & ReadOnly) != 0);
             return edit;
@@ -141,6 +156,12 @@ int QtDialog::Run() {
     // A dialog ended while it was set up never appears, as on Windows.
     if (dialog_.Ended()) return dialog_.EndCode();
     Load();
+    for (const auto& [state, widget] : widgets_) {
+        if (state->Kind() == ControlKind::Edit && state->Enabled) {
+            widget->setFocus(Qt::OtherFocusReason);
+            break;
+        }
+    }
     exec();
     return dialog_.EndCode();
 }

@@ -14,6 +14,8 @@ namespace platform::qt {
 // each named by its id (so that tests can find it), showing the dialog's control states. Every
 // button and list notification writes what the user did back into the states, runs the
 // dialog's handler, and then closes the dialog if the handler ended it, or shows the states again.
+// The first edit field has the focus when the dialog opens; an edit field's text is selected
+// whenever the keyboard brings the focus to it.
 class QtDialog final : public QDialog {
 public:
     QtDialog(Dialog& dialog, QWidget* owner);

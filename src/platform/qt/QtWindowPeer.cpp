@@ -54,6 +54,7 @@ protected:
     void changeEvent(QEvent* event) override {
         QWidget::changeEvent(event);
         if (event->type() == QEvent::WindowStateChange) peer_.StateChanged();
+        if (event->type() == QEvent::ActivationChange && isActiveWindow()) peer_.RaiseOwned();
     }
 
 private:
@@ -96,7 +97,9 @@ QtWindowPeer::QtWindowPeer(Window& window)
         // Hidden until shown, also when the parent is shown first.
         client_->hide();
     } else {
-        // An owned window's frame is a Qt window of its owner's, which keeps it above the owner.
+        // An owned window's frame is a Qt window of its owner's, raised above it whenever the owner
+        // comes to the front. It is no transient window for the window manager: some window managers
+        // minimise a transient's owners along with it, and "Back" would take the main window away.
         frame_ = new FrameWidget(*this, parentClient != nullptr ? parentClient->window() : nullptr, FrameFlags());
         auto* layout = new QVBoxLayout(frame_);
         layout->setContentsMargins(0, 0, 0, 0);
@@ -146,9 +149,7 @@ QWidget* QtWindowPeer::Outer() const {
 
 Qt::WindowFlags QtWindowPeer::FrameFlags() const {
     const unsigned style = window_.Attr.Style;
-    // Window managers keep only transient windows above their owners, and Qt makes a window
-    // transient for its parent only when it is a dialog.
-    Qt::WindowFlags flags = (window_.IsOwned() ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint;
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
     if ((style & StyleCaption) != 0) {
         flags |= Qt::WindowTitleHint;
     } else if ((style & (StyleBorder | StyleThickFrame)) == 0) {
@@ -222,6 +223,16 @@ void QtWindowPeer::CloseRequested() {
     // A window blocked by a modal dialog or message box is never closed under its handler's feet.
     if (QApplication::activeModalWidget() != nullptr) return;
     Dispatch([this] { window_.CloseFromOutside(); });
+}
+
+void QtWindowPeer::RaiseOwned() {
+    for (const auto& child : window_.Children()) {
+        if (!child->IsOwned() || !child->IsVisible()) continue;
+        auto* peer = dynamic_cast<QtWindowPeer*>(child->Peer());
+        if (peer == nullptr || !peer->frame_) continue;
+        peer->frame_->raise();
+        peer->RaiseOwned();
+    }
 }
 
 void QtWindowPeer::StateChanged() {

@@ -75,6 +75,8 @@ private:
     void Dispatch(const std::function<void()>& handler);
     void CloseRequested();
     void StateChanged();
+    // The owner came to the front: its owned windows go above it again.
+    void RaiseOwned();
 
     Window& window_;
     RasterCanvas canvas_;
