@@ -21,8 +21,10 @@ class QMouseEvent;
 namespace platform::qt {
 
 // One window of the program on the Qt screen. A top-level window (no parent, or a pop-up) is a
-// Qt window of its own, on top of its parent's, with the menu bar above a client area of exactly
-// the window's size; a child window is a widget inside its parent's client area. The client
+// Qt window of its own, raised above its owner's whenever that comes to the front, with the menu
+// bar above a client area of exactly the window's size; a child window is a widget inside its
+// parent's client area. The frame's close box and minimise box reach the window as the window
+// manager's requests (Window::CloseFromOutside, MinimizedFromOutside). The client
 // widget shows the window's canvas; Paint runs on the first paint after the window appears
 // (shown, shown again, restored) and after Invalidate, every other paint only shows the image.
 class QtWindowPeer final : public WindowPeer {
