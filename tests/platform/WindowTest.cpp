@@ -8,6 +8,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Window.h"
 #include "platform/scripted/ScriptedHost.h"
+#include "support/CloseFromOutsideCases.h"
 
 namespace {
 
@@ -209,20 +210,10 @@ private:
 };
 
 TEST(ScriptedWindows, OnlyAWindowWithAnEnabledCloseIsClosedByTheWindowManager) {
-    struct Case {
-        unsigned Style;
-        bool Grayed;
-        bool Closes;
-        const char* What;
-    };
-    const Case cases[] = {
-        {StylePopup | StyleCaption | StyleSysMenu, false, true, "system menu with Close"},
-        {StylePopup | StyleCaption | StyleSysMenu, true, false, "Close grayed"},
-        {StylePopup | StyleCaption | StyleVScroll | StyleMinimizeBox, false, false, "no system menu"},
-        {StyleChild, false, false, "a child window has no frame to close"},
-    };
-    ASSERT_GT(std::size(cases), 0u);
-    for (const Case& c : cases) {
+    std::vector<test_support::CloseFromOutsideCase> cases(std::begin(test_support::CloseFromOutsideCases),
+                                                          std::end(test_support::CloseFromOutsideCases));
+    cases.push_back({StyleChild, false, false, "a child window has no frame to close"});
+    for (const auto& c : cases) {
         scripted::ScriptedHost host;
         std::vector<std::string> log;
         Probe owner(nullptr, "owner", log);

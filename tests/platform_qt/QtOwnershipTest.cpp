@@ -13,6 +13,7 @@
 #include "platform/Window.h"
 #include "platform/qt/QtWindowPeer.h"
 #include "resources/CommandIds.h"
+#include "support/CloseFromOutsideCases.h"
 
 namespace {
 
@@ -58,8 +59,7 @@ public:
     int Count = 0;
 };
 
-constexpr unsigned MainStyle = platform::StylePopup | platform::StyleCaption | platform::StyleSysMenu |
-                               platform::StyleMinimizeBox;
+constexpr unsigned MainStyle = test_support::ClosableStyle;
 
 QWidget* FrameOf(const platform::Window& window) { return QtWindowPeer::ClientOf(&window)->window(); }
 
@@ -92,19 +92,7 @@ protected:
 };
 
 TEST_F(Ownership, OnlyAWindowWithAnEnabledCloseIsClosedFromOutside) {
-    struct Case {
-        unsigned Style;
-        bool Grayed;
-        bool Closes;
-        const char* What;
-    };
-    const Case cases[] = {
-        {MainStyle, false, true, "system menu with Close"},
-        {MainStyle, true, false, "Close grayed"},
-        {platform::StylePopup | platform::StyleCaption | platform::StyleVScroll | platform::StyleMinimizeBox, false,
-         false, "no system menu, as the atlas window"},
-    };
-    for (const Case& c : cases) {
+    for (const auto& c : test_support::CloseFromOutsideCases) {
         Asking* popup = AddPopup(c.Style);
         platform::Window* reference = popup;
         popup->Slot = &reference;
