@@ -166,22 +166,33 @@ void Window::MinimizedFromOutside(bool minimized) {
     }
 }
 
-void Window::HideOwned() {
-    for (auto& child : children_) {
-        // A window minimised on its own stays so; it is off the screen already.
-        if (!child->IsOwned() || child->destroyed_ || !child->IsVisible() || child->IsMinimized()) continue;
-        child->HideOwned();
-        child->peer_->Hide();
-        child->hiddenWithOwner_ = true;
+void Window::ForEachOwned(const std::function<void(Window&)>& action) const {
+    for (const auto& child : children_) {
+        if (child->destroyed_) continue;
+        if (child->IsOwned()) {
+            action(*child);
+        } else {
+            child->ForEachOwned(action);
+        }
     }
 }
 
+void Window::HideOwned() {
+    ForEachOwned([](Window& owned) {
+        // A window minimised on its own stays so; it is off the screen already.
+        if (!owned.IsVisible() || owned.IsMinimized()) return;
+        owned.HideOwned();
+        owned.peer_->Hide();
+        owned.hiddenWithOwner_ = true;
+    });
+}
+
 void Window::ShowOwned() {
-    for (auto& child : children_) {
-        if (!child->hiddenWithOwner_) continue;
-        child->hiddenWithOwner_ = false;
-        if (!child->destroyed_) child->Show();
-    }
+    ForEachOwned([](Window& owned) {
+        if (!owned.hiddenWithOwner_) return;
+        owned.hiddenWithOwner_ = false;
+        owned.Show();
+    });
 }
 
 bool Window::IsMinimized() const { return peer_ && peer_->IsMinimized(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -161,6 +162,9 @@ public:
     void MinimizedFromOutside(bool minimized);
     // A top-level window that stays above its parent and goes with it.
     bool IsOwned() const { return parent_ != nullptr && (Attr.Style & StyleChild) == 0; }
+    // The windows this one owns: its own owned windows and those of its child windows, whose
+    // owner is the top-level window that holds them.
+    void ForEachOwned(const std::function<void(Window&)>& action) const;
 
     void SetCapture();
     void ReleaseCapture();

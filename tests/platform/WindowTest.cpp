@@ -254,17 +254,21 @@ TEST(ScriptedWindows, OwnedWindowsLeaveAndComeBackWithTheirOwner) {
     Probe* second = owned->AddChild(std::make_unique<Probe>(owned, "second", log, StylePopup));
     Probe* child = owner.AddChild(std::make_unique<Probe>(&owner, "child", log, StyleChild));
     Probe* never = owner.AddChild(std::make_unique<Probe>(&owner, "never shown", log, StylePopup));
-    for (Window* w : std::initializer_list<Window*>{&owner, owned, second, child}) w->Show();
+    // A pop-up of a child window, as the spectrometer is the instrument window's.
+    Probe* ofChild = child->AddChild(std::make_unique<Probe>(child, "of a child", log, StylePopup));
+    for (Window* w : std::initializer_list<Window*>{&owner, owned, second, child, ofChild}) w->Show();
     host.ProcessPending();
 
     host.WindowManagerMinimize(owner);
     EXPECT_FALSE(owned->IsVisible());
     EXPECT_FALSE(second->IsVisible()) << "a window owned by an owned window goes as well";
     EXPECT_TRUE(child->IsVisible()) << "child windows are the owner's own business";
+    EXPECT_FALSE(ofChild->IsVisible()) << "the top-level window holding its parent owns it";
     const int painted = host.PaintCount(*owned);
     host.Restore(owner);
     EXPECT_TRUE(owned->IsVisible());
     EXPECT_TRUE(second->IsVisible());
+    EXPECT_TRUE(ofChild->IsVisible());
     EXPECT_FALSE(never->IsVisible()) << "only what was shown comes back";
     EXPECT_EQ(host.PaintCount(*owned), painted + 1) << "and repaints";
 

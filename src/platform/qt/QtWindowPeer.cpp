@@ -226,13 +226,12 @@ void QtWindowPeer::CloseRequested() {
 }
 
 void QtWindowPeer::RaiseOwned() {
-    for (const auto& child : window_.Children()) {
-        if (!child->IsOwned() || !child->IsVisible()) continue;
-        auto* peer = dynamic_cast<QtWindowPeer*>(child->Peer());
-        if (peer == nullptr || !peer->frame_) continue;
+    window_.ForEachOwned([](Window& owned) {
+        auto* peer = dynamic_cast<QtWindowPeer*>(owned.Peer());
+        if (!owned.IsVisible() || peer == nullptr || !peer->frame_) return;
         peer->frame_->raise();
         peer->RaiseOwned();
-    }
+    });
 }
 
 void QtWindowPeer::StateChanged() {
