@@ -23,8 +23,10 @@ using namespace resources::classify;
 
 namespace {
 
-// The list of saved spectra is written to the current directory for the list dialog and deleted after.
-constexpr const char* SavedSpectraList = "USRLIST.TMP";
+// The list of saved spectra is written to the current directory for the list dialog and deleted as
+// soon as it is read. Each program names its own, since a lab's programs may share the directory.
+constexpr std::string_view SavedSpectraStem = "USRLIST";
+constexpr std::string_view SavedSpectraExtension = ".TMP";
 constexpr std::size_t OwnPrefixLength = 5;
 
 std::string Quoted(const std::string& text) { return "'" + text + "'"; }
@@ -36,7 +38,7 @@ void SpClassificationWindow::LoadUnknown(const std::string& fileName, const std:
     UnknownName = foundation::CutText(displayName, UnknownNameLength);
     Unknown = std::make_unique<spectrometer::Spectrum>(spectrometer::LoadSpectrum(path));
     if (!Unknown->Loaded) {
-        AskTerminateExercise("Cannot Access Spectrum File", path, Unknown->IOResult);
+        AskTerminateForSpectrum(path, *Unknown);
         Unknown.reset();
     }
     if (Unknown && !Unknown->Name.empty()) UnknownName = foundation::CutText(Unknown->Name, UnknownNameLength);
@@ -80,24 +82,25 @@ void SpClassificationWindow::SavedSpectra() {
         platform::MessageBox("No Saved Spectra Found", "No .CSP Files", platform::MbOk | platform::MbIconExclamation);
         return;
     }
-    foundation::TextWriter writer;
-    if (writer.Create(SavedSpectraList) != foundation::IoSuccess) {
-        platform::MessageBox(std::string("Unable to Create ") + SavedSpectraList + "\r\n\r\nCannot List Saved Spectra",
-                             "File Error!", platform::MbOk | platform::MbIconStop);
+    std::string lines;
+    for (const std::string& name : found) {
+        lines.append(Quoted(name)).append(" ").append(Quoted(name)).append(foundation::LineEnd);
+    }
+    const std::string listName = foundation::UniqueFileName(SavedSpectraStem, SavedSpectraExtension);
+    const foundation::SaveResult saved = foundation::CreateFileContents(listName, lines);
+    if (saved.WriteFailed) platform::IoErrorExit(listName, saved.Result);
+    if (!saved.Saved()) {
+        platform::MessageBox("Unable to Create " + listName + "\r\n\r\nCannot List Saved Spectra", "File Error!",
+                             platform::MbOk | platform::MbIconStop);
         return;
     }
     GetMenu()->EnableCommand(CmNextOnList, false);
-    for (const std::string& name : found) {
-        if (!writer.WriteLine(Quoted(name) + " " + Quoted(name))) {
-            platform::IoErrorExit(writer.Path(), foundation::LastIoResult());
-        }
-    }
-    const std::string written = writer.Path();
-    if (!writer.Close()) platform::IoErrorExit(written, foundation::LastIoResult());
 
-    auto list = help::LoadQuotedPairList(written);
+    auto list = help::LoadQuotedPairList(listName);
+    std::error_code ignored;
+    std::filesystem::remove(listName, ignored);
     if (!list->Loaded) {
-        AskTerminateExercise("Cannot Access Saved Spectra List", SavedSpectraList, list->IoResult);
+        AskTerminateExercise("Cannot Access Saved Spectra List", listName, list->IoResult);
         return;
     }
     int index = 0;
@@ -105,9 +108,6 @@ void SpClassificationWindow::SavedSpectra() {
         const help::QuotedPairEntry* entry = help::EntryAt(*list, static_cast<std::uint16_t>(index));
         LoadUnknown(entry->FileName(), entry->DisplayName());
     }
-    list.reset();
-    std::error_code ignored;
-    std::filesystem::remove(written, ignored);
 }
 
 void SpClassificationWindow::AtlasCommand() {

@@ -6,14 +6,15 @@
 #include <vector>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include "platform/Host.h"
-#include "platform/MessageBox.h"
-#include "BoxAnswerer.h"
 
 namespace {
 
@@ -94,6 +95,62 @@ TEST(QtDialogTest, TypedFieldsReachTheDialogWithinTheirLimits) {
     EXPECT_EQ(dialog.Field(Table, 4), "7123");
 }
 
+// Types one character as the keyboard does, whatever alphabet it is from.
+void TypeCharacter(QWidget* widget, const QString& character) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, character);
+    QApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, character);
+    QApplication::sendEvent(widget, &release);
+}
+
+// Characters the program's files cannot hold were once stored as "?" without a word.
+TEST(QtDialogTest, CharactersOutsideTheFilesCodePageAreRefusedWithAMessage) {
+    LoginProbe dialog;
+    std::vector<QString> shown;
+    const auto answerMessages = [&shown] {
+        QTimer::singleShot(0, [&shown] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) return;
+            shown.push_back(box->windowTitle() + ": " + box->text());
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+    };
+    RunAs(dialog, [&] {
+        QLineEdit* first = Field(FirstName);
+        ASSERT_NE(first, nullptr);
+        TypeCharacter(first, QString(QChar(0x0141)));  // the L with stroke of a Polish name
+        QTest::keyClicks(first, "ukasz");
+        answerMessages();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(first->text(), QString("ukasz"));
+
+        first->clear();
+        for (const QChar c : QString("M") + QChar(0xFC) + QChar(0x20AC)) TypeCharacter(first, QString(c));
+        EXPECT_EQ(first->text(), QString("M") + QChar(0xFC) + QChar(0x20AC)) << "Windows-1252 letters and signs";
+        QCoreApplication::processEvents();
+        QTest::keyClicks(first, "too long for the limit of forty characters");
+        QCoreApplication::processEvents();
+        QTest::keyClick(first, Qt::Key_Return);
+    });
+    ASSERT_EQ(shown.size(), 1u) << "one message for the refused letter, none for the rest";
+    EXPECT_EQ(shown[0], QString("Character Not Accepted: This character cannot be stored in the exercise's files.\n"
+                                "Please type a similar letter instead."));
+    ASSERT_FALSE(dialog.Seen.empty());
+    EXPECT_EQ(dialog.Seen.back().First.substr(0, 3), "M\xFC\x80");
+}
+
+TEST(QtDialogTest, PastedLineBreaksAreNotReadBack) {
+    LoginProbe dialog;
+    RunAs(dialog, [] {
+        QLineEdit* first = Field(FirstName);
+        ASSERT_NE(first, nullptr);
+        QApplication::clipboard()->setText("Eve\r\nLogout: ORVE_Spe\r\n");
+        first->paste();
+        QTest::keyClick(first, Qt::Key_Return);
+    });
+    EXPECT_EQ(dialog.Field(FirstName, 40), "Eve Logout: ORVE_Spe");
+}
+
 TEST(QtDialogTest, EscapeIsButtonTwo) {
     LoginProbe dialog;
     const int code = RunAs(dialog, [] {
@@ -115,19 +172,11 @@ TEST(QtDialogTest, DialogEndedDuringSetupNeverAppears) {
     EXPECT_TRUE(dialog.Seen.empty());
 }
 
-// The pan factor dialog as its Part fills it: four characters, all taken by the old value. It
-// refuses anything but "0.5" with a message, and the student tries again in the same dialog.
+// The pan factor dialog as its Part fills it: four characters, all taken by the old value.
 class PanFactorProbe final : public platform::Dialog {
 public:
     PanFactorProbe() : Dialog(nullptr, "PANFCTR_DLG") {}
     void SetupDialog() override { SetField(PanField, "0.20", 4); }
-    void OnCommand(int id) override {
-        if (id == 1 && Control(PanField).Text != "0.5") {
-            platform::MessageBox("Enter a fraction", "Pan Factor", platform::MbOk);
-            return;
-        }
-        Dialog::OnCommand(id);
-    }
     static constexpr int PanField = 101;
 };
 
@@ -150,12 +199,6 @@ TEST(QtDialogTest, TypingReplacesTheFieldTheDialogOpensIn) {
         QWidget* focus = QApplication::focusWidget();
         ASSERT_NE(focus, nullptr);
         EXPECT_EQ(focus->objectName(), QString::number(PanFactorProbe::PanField)) << "the first edit field";
-        QTest::keyClicks(focus, "9");
-        test_support::BoxAnswerer answerer(Qt::Key_Return);
-        QTest::keyClick(focus, Qt::Key_Return);
-        EXPECT_EQ(answerer.Answered, 1) << "refused";
-        // Back in the dialog once the message is answered, the field's text is selected again.
-        ASSERT_TRUE(QTest::qWaitFor([focus] { return QApplication::focusWidget() == focus; }));
         QTest::keyClicks(focus, "0.5");
         QTest::keyClick(focus, Qt::Key_Return);
     });

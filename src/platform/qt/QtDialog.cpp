@@ -1,7 +1,8 @@
 #include "platform/qt/QtDialog.h"
 
+#include <utility>
+
 #include <QCheckBox>
-#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,7 +10,10 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTimer>
+#include <QValidator>
 
+#include "platform/MessageBox.h"
 #include "platform/qt/IconImages.h"
 #include "platform/qt/Windows1252.h"
 
@@ -50,18 +54,23 @@ bool Shows(const QListWidget& list, const QStringList& items) {
     return true;
 }
 
-// An edit field whose text is selected whenever the keyboard brings the focus to it (the dialog
-// opening, Tab, a label's mnemonic, coming back to the dialog), so that typing replaces it; a click
-// puts the caret where it points.
-class FieldEdit final : public QLineEdit {
+// The exercise's files are Windows-1252: a typed or pasted character they cannot hold (the Polish
+// L with stroke, say) is refused with a word, rather than stored as "?" without one.
+class Windows1252Validator final : public QValidator {
 public:
-    using QLineEdit::QLineEdit;
+    using QValidator::QValidator;
 
-protected:
-    void focusInEvent(QFocusEvent* event) override {
-        QLineEdit::focusInEvent(event);
-        if (event->reason() != Qt::MouseFocusReason && event->reason() != Qt::PopupFocusReason) selectAll();
+    State validate(QString& input, int& position) const override {
+        (void)position;
+        if (FitsWindows1252(input)) return Acceptable;
+        refused_ = true;
+        return Invalid;
     }
+    // True once after each refusal; the edit also refuses text beyond its limit, silently.
+    bool TakeRefusal() { return std::exchange(refused_, false); }
+
+private:
+    mutable bool refused_ = false;
 };
 
 Qt::Alignment AlignmentOf(unsigned style) {
@@ -99,9 +108,19 @@ QWidget* QtDialog::Build(const ControlState& state) {
             return label;
         }
         case ControlKind::Edit: {
-            auto* edit = new FieldEdit(this);
+            auto* edit = new QLineEdit(this);
             if ((style & Password) != 0) edit->setEchoMode(QLineEdit::Password);
             edit->setReadOnly((style & ReadOnly) != 0);
+            auto* validator = new Windows1252Validator(edit);
+            edit->setValidator(validator);
+            connect(edit, &QLineEdit::inputRejected, this, [this, validator] {
+                if (!validator->TakeRefusal()) return;
+                // After the key press, not inside it; over this dialog, which gets the keyboard back.
+                QTimer::singleShot(0, this, [] {
+                    MessageBox(std::string(UnstorableCharacterText), std::string(UnstorableCharacterCaption),
+                               MbOk | MbIconExclamation);
+                });
+            });
             return edit;
         }
         case ControlKind::PushButton:
@@ -158,7 +177,8 @@ int QtDialog::Run() {
     Load();
     for (const auto& [state, widget] : widgets_) {
         if (state->Kind() == ControlKind::Edit && state->Enabled) {
-            widget->setFocus(Qt::OtherFocusReason);
+            // As Tab would bring it there: the text is selected, and typing replaces it.
+            widget->setFocus(Qt::TabFocusReason);
             break;
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -10,12 +11,18 @@
 
 namespace platform::qt {
 
+// Shown when an edit field refuses a character that the program's files cannot hold.
+inline constexpr std::string_view UnstorableCharacterCaption = "Character Not Accepted";
+inline constexpr std::string_view UnstorableCharacterText =
+    "This character cannot be stored in the exercise's files.\r\nPlease type a similar letter instead.";
+
 // A program dialog as a modal Qt dialog: the template's controls as widgets at their rectangles,
 // each named by its id (so that tests can find it), showing the dialog's control states. Every
 // button and list notification writes what the user did back into the states, runs the
 // dialog's handler, and then closes the dialog if the handler ended it, or shows the states again.
 // The first edit field has the focus when the dialog opens; an edit field's text is selected
-// whenever the keyboard brings the focus to it.
+// when the dialog opens in it and when Tab or a label's mnemonic brings the focus there (coming back
+// to the dialog keeps the caret where it was, as on the platform the exercise comes from).
 class QtDialog final : public QDialog {
 public:
     QtDialog(Dialog& dialog, QWidget* owner);

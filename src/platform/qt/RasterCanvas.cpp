@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPainter>
 
 #include "platform/qt/Windows1252.h"
@@ -53,7 +54,98 @@ DashPattern PatternOf(PenStyle style) {
     }
 }
 
+// The pixels of a line from `from` up to `to` (left out), numbered from 0, as the all-octant
+// Bresenham walk visits them: the longer axis moves at every pixel, the shorter one as the error
+// term says. Pixel i can also be reached at once: after i steps along the longer axis of length M
+// the shorter one (length m) has moved floor((2 i m + M) / (2 M)), the error term following from
+// both, so the walk can start wherever the canvas begins.
+class LineWalk {
+public:
+    LineWalk(Point from, Point to)
+        : from_(from),
+          dx_(std::abs(std::int64_t{to.X} - from.X)),
+          dy_(-std::abs(std::int64_t{to.Y} - from.Y)),
+          sx_(from.X < to.X ? 1 : -1),
+          sy_(from.Y < to.Y ? 1 : -1),
+          xMajor_(dx_ >= -dy_),
+          major_(std::max(dx_, -dy_)),
+          minor_(std::min(dx_, -dy_)) {}
+
+    // Pixels from `from` to `to`, `to` left out.
+    std::int64_t Length() const { return major_; }
+
+    // The first and last pixel whose dots, reaching `reach` pixels round them, may touch `area`;
+    // first > last when none can.
+    std::pair<std::int64_t, std::int64_t> Stretch(const Rect& area, int reach) const {
+        const std::int64_t start = xMajor_ ? from_.X : from_.Y;
+        const std::int64_t low = std::int64_t{xMajor_ ? area.Left : area.Top} - reach;
+        const std::int64_t high = std::int64_t{xMajor_ ? area.Right : area.Bottom} - 1 + reach;
+        const bool forwards = (xMajor_ ? sx_ : sy_) > 0;
+        const std::int64_t first = forwards ? low - start : start - high;
+        const std::int64_t last = forwards ? high - start : start - low;
+        return {std::max<std::int64_t>(first, 0), std::min(last, major_ - 1)};
+    }
+
+    void JumpTo(std::int64_t i) {
+        if (i == 0) {  // most lines start on the canvas: no arithmetic needed
+            x_ = from_.X;
+            y_ = from_.Y;
+            error_ = dx_ + dy_;
+            return;
+        }
+        // i and m are below 2^32, so their product fits in 64 bits unsigned; the rest stays small.
+        const std::uint64_t product = static_cast<std::uint64_t>(i) * static_cast<std::uint64_t>(minor_);
+        const auto major = static_cast<std::uint64_t>(major_);
+        const std::uint64_t quotient = product / major;
+        const std::uint64_t remainder = product % major;
+        const std::uint64_t carry = (2 * remainder + major) / (2 * major);
+        const auto j = static_cast<std::int64_t>(quotient + carry);
+        // The error term as the walk leaves it: dx + dy plus dy for every x step, dx for every y step.
+        const std::int64_t excess = static_cast<std::int64_t>(remainder) - static_cast<std::int64_t>(carry) * major_;
+        if (xMajor_) {
+            x_ = from_.X + sx_ * i;
+            y_ = from_.Y + sy_ * j;
+            error_ = major_ - minor_ - excess;
+        } else {
+            x_ = from_.X + sx_ * j;
+            y_ = from_.Y + sy_ * i;
+            error_ = minor_ - major_ + excess;
+        }
+    }
+
+    void Advance() {
+        const std::int64_t twice = 2 * error_;
+        if (twice >= dy_) {
+            error_ += dy_;
+            x_ += sx_;
+        }
+        if (twice <= dx_) {
+            error_ += dx_;
+            y_ += sy_;
+        }
+    }
+
+    // On the line between the end points, so within int.
+    int X() const { return static_cast<int>(x_); }
+    int Y() const { return static_cast<int>(y_); }
+
+private:
+    Point from_;
+    std::int64_t dx_;
+    std::int64_t dy_;
+    int sx_;
+    int sy_;
+    bool xMajor_;
+    std::int64_t major_;
+    std::int64_t minor_;
+    std::int64_t x_ = 0;
+    std::int64_t y_ = 0;
+    std::int64_t error_ = 0;
+};
+
 }  // namespace
+
+int ScreenScale() { return qGuiApp ? std::max(1, qRound(qGuiApp->devicePixelRatio())) : 1; }
 
 QFont StockFont(Font font) {
     QFont result(font == Font::FixedPitch ? QStringLiteral("DejaVu Sans Mono") : QStringLiteral("DejaVu Sans"));
@@ -64,8 +156,10 @@ QFont StockFont(Font font) {
     return result;
 }
 
-RasterCanvas::RasterCanvas(int width, int height)
-    : image_(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32) {
+RasterCanvas::RasterCanvas(int width, int height, int scale)
+    : image_(std::max(width, 0) * std::max(scale, 1), std::max(height, 0) * std::max(scale, 1), QImage::Format_RGB32),
+      scale_(std::max(scale, 1)) {
+    image_.setDevicePixelRatio(scale_);
     image_.fill(ToRgb(White));
 }
 
@@ -80,8 +174,8 @@ void RasterCanvas::Changed() {
     if (listener_) listener_();
 }
 
-int RasterCanvas::Width() const { return image_.width(); }
-int RasterCanvas::Height() const { return image_.height(); }
+int RasterCanvas::Width() const { return image_.width() / scale_; }
+int RasterCanvas::Height() const { return image_.height() / scale_; }
 
 Pen RasterCanvas::SelectPen(const Pen& pen) { return std::exchange(pen_, pen); }
 Brush RasterCanvas::SelectBrush(const Brush& brush) { return std::exchange(brush_, brush); }
@@ -91,21 +185,25 @@ Color RasterCanvas::SetBackgroundColor(Color colour) { return std::exchange(back
 BackgroundMode RasterCanvas::SetBackgroundMode(BackgroundMode mode) { return std::exchange(backgroundMode_, mode); }
 
 Rect RasterCanvas::DrawArea() const {
-    const Rect all = Rect::FromSize(0, 0, image_.width(), image_.height());
+    const Rect all = Rect::FromSize(0, 0, Width(), Height());
     return clipped_ ? Intersect(all, clip_) : all;
 }
 
 void RasterCanvas::Plot(int x, int y, Color colour) {
     if (!DrawArea().Contains(Point{x, y})) return;
-    reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = ToRgb(colour);
+    if (scale_ == 1) {
+        reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = ToRgb(colour);
+        return;
+    }
+    FillBox(Rect::FromSize(x, y, 1, 1), colour);
 }
 
 void RasterCanvas::FillBox(const Rect& box, Color colour) {
     const Rect area = Intersect(box, DrawArea());
     const QRgb rgb = ToRgb(colour);
-    for (int y = area.Top; y < area.Bottom; ++y) {
+    for (int y = area.Top * scale_; y < area.Bottom * scale_; ++y) {
         QRgb* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
-        std::fill(row + area.Left, row + area.Right, rgb);
+        std::fill(row + area.Left * scale_, row + area.Right * scale_, rgb);
     }
 }
 
@@ -124,30 +222,24 @@ int RasterCanvas::DrawLine(Point from, Point to, int step) {
     // Wide pens are always solid, as on Windows; the gaps of a styled pen take the background
     // colour when the background is opaque.
     const DashPattern pattern = pen_.Width > 1 ? PatternOf(PenStyle::Solid) : PatternOf(pen_.Style);
-    const int dx = std::abs(to.X - from.X);
-    const int dy = -std::abs(to.Y - from.Y);
-    const int sx = from.X < to.X ? 1 : -1;
-    const int sy = from.Y < to.Y ? 1 : -1;
-    int error = dx + dy;
-    Point p = from;
-    while (p != to) {
-        if (step % pattern.Period < pattern.On) {
-            PenDot(p.X, p.Y);
+    LineWalk walk(from, to);
+    // Only the stretch whose pen dots can reach the drawing area is walked, so a line far beyond
+    // the canvas costs no more than one across it.
+    const auto [first, last] = walk.Stretch(DrawArea(), std::max(pen_.Width, 1));
+    // Only the place in the pattern matters to the next line of a polyline.
+    const int end = static_cast<int>((step + walk.Length()) % pattern.Period);
+    if (first > last) return end;
+    walk.JumpTo(first);
+    int phase = static_cast<int>((step + first) % pattern.Period);
+    for (std::int64_t i = first; i <= last; ++i, walk.Advance()) {
+        if (phase < pattern.On) {
+            PenDot(walk.X(), walk.Y());
         } else if (backgroundMode_ == BackgroundMode::Opaque) {
-            Plot(p.X, p.Y, backgroundColour_);
+            Plot(walk.X(), walk.Y(), backgroundColour_);
         }
-        ++step;
-        const int twice = 2 * error;
-        if (twice >= dy) {
-            error += dy;
-            p.X += sx;
-        }
-        if (twice <= dx) {
-            error += dx;
-            p.Y += sy;
-        }
+        if (++phase == pattern.Period) phase = 0;
     }
-    return step;
+    return end;
 }
 
 void RasterCanvas::MoveTo(int x, int y) { current_ = Point{x, y}; }
@@ -239,8 +331,8 @@ void RasterCanvas::SetPixel(int x, int y, Color colour) {
 Color RasterCanvas::GetPixel(int logicalX, int logicalY) const {
     const int x = logicalX + origin_.X;
     const int y = logicalY + origin_.Y;
-    if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return Black;
-    return FromRgb(reinterpret_cast<const QRgb*>(image_.constScanLine(y))[x]);
+    if (x < 0 || y < 0 || x >= Width() || y >= Height()) return Black;
+    return FromRgb(reinterpret_cast<const QRgb*>(image_.constScanLine(y * scale_))[x * scale_]);
 }
 
 void RasterCanvas::TextOut(int logicalX, int logicalY, std::string_view text) {
@@ -287,11 +379,15 @@ void RasterCanvas::CopyFrom(const Canvas& source, const Rect& from, int x, int y
     const auto& raster = dynamic_cast<const RasterCanvas&>(source);
     if (from.Width() <= 0 || from.Height() <= 0) return;
     // A copy first, so that a canvas may copy onto itself; pixels from outside the source read black.
-    const QImage piece = raster.image_.copy(ToQRect(raster.Device(from)));
+    const Rect at = raster.Device(from);
+    QImage piece = raster.image_.copy(QRect(at.Left * raster.scale_, at.Top * raster.scale_,
+                                            at.Width() * raster.scale_, at.Height() * raster.scale_));
+    if (raster.scale_ != scale_) piece = piece.scaled(from.Width() * scale_, from.Height() * scale_);
     const Point to = Device(x, y);
-    x = to.X;
-    y = to.Y;
-    const Rect area = Intersect(Rect::FromSize(x, y, from.Width(), from.Height()), DrawArea());
+    x = to.X * scale_;
+    y = to.Y * scale_;
+    Rect area = Intersect(Rect::FromSize(to.X, to.Y, from.Width(), from.Height()), DrawArea());
+    area = Rect{area.Left * scale_, area.Top * scale_, area.Right * scale_, area.Bottom * scale_};
     for (int row = area.Top; row < area.Bottom; ++row) {
         const QRgb* in = reinterpret_cast<const QRgb*>(piece.constScanLine(row - y));
         QRgb* out = reinterpret_cast<QRgb*>(image_.scanLine(row));
