@@ -62,7 +62,8 @@ struct PushButton {
 //   StyleSysMenu whose "&Close" was not grayed (GraySystemClose) has a close button, and only such a
 //   window is closed from outside; it then goes through Destroy(), as if the program had destroyed
 //   it, so a kind that others hold a reference to clears that reference in OnDestroy. Every other
-//   close request is ignored, as is any request while a modal dialog or message box is up.
+//   close request is ignored (openbox draws a close button on every window; on the others it does
+//   nothing), as is any request while a modal dialog or message box is up.
 // - Ownership: a StylePopup window with a parent is owned by it: it stays above its owner, is hidden
 //   while the owner is minimised and comes back with it, and goes when the owner is destroyed.
 //   Dialogs and message boxes of its handlers are placed over it, and the keyboard focus returns to
