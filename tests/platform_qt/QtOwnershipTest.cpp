@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "platform/Dialog.h"
 #include "platform/MessageBox.h"
 #include "BoxAnswerer.h"
 #include "platform/Window.h"
@@ -34,6 +35,11 @@ public:
     void OnButton(int) override { Answers.push_back(platform::MessageBox("Sure?", "Question", platform::MbYesNo)); }
     void OnTimer(int id) override {
         KillTimer(id);
+        if (id == DialogTimer) {
+            platform::Dialog about(nullptr, "HELP_ABOUT");
+            DialogCodes.push_back(about.Execute());
+            return;
+        }
         OnButton(AskButton);
     }
     void OnCommand(int command) override {
@@ -44,8 +50,10 @@ public:
         if (Slot != nullptr) *Slot = nullptr;
     }
 
+    static constexpr int DialogTimer = 2;
     std::vector<int> Answers;
     std::vector<int> Commands;
+    std::vector<int> DialogCodes;
     Window** Slot = nullptr;
 };
 
@@ -165,6 +173,24 @@ TEST_F(Ownership, MessageBoxesSitOverTheWindowThatAsksAndGiveTheKeyboardBack) {
     EXPECT_EQ(popup->Answers, std::vector<int>{platform::IdYes});
     EXPECT_TRUE(QTest::qWaitFor([popup] { return QApplication::activeWindow() == FrameOf(*popup); }))
         << "the keyboard is back with the box's owner";
+}
+
+TEST_F(Ownership, DialogsSitOverTheWindowThatRunsThem) {
+    Asking* popup = AddPopup(MainStyle);
+    ActivateMain();
+    QWidget* owner = nullptr;
+    QTimer answering;
+    QObject::connect(&answering, &QTimer::timeout, [&owner] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (dialog == nullptr || owner != nullptr) return;
+        owner = dialog->parentWidget();
+        QTest::keyClick(dialog, Qt::Key_Return);
+    });
+    answering.start(10);
+    popup->SetTimer(Asking::DialogTimer, 0);
+    ASSERT_TRUE(QTest::qWaitFor([popup] { return !popup->DialogCodes.empty(); }));
+    EXPECT_EQ(owner, FrameOf(*popup)) << "not at the screen's centre, nor over the window the user works in";
+    EXPECT_EQ(popup->DialogCodes, std::vector<int>{platform::IdOk});
 }
 
 TEST_F(Ownership, MenuKeysWorkAgainOnceAMessageBoxClosed) {
