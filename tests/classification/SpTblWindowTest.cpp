@@ -244,8 +244,8 @@ TEST_F(LineTableTest, ClosingTheTableClearsTheWindowsReference) {
     WriteLineList();
     Open();
     SpTblWindow& table = OpenTable();
-    table.Destroy();
-    host.ProcessPending();
+    // From its title bar, as the student closes it.
+    host.WindowManagerClose(table);
     EXPECT_EQ(window->LineTableWindow, nullptr);
     host.Command(*window, CmLineTable);
     EXPECT_NE(window->LineTableWindow, nullptr);

@@ -180,6 +180,8 @@ TEST_F(HelpWindowTest, CloseAndSeveralWindowsAtOnce) {
     host.Command(first, CmClose);
     EXPECT_EQ(HelpWindowCount(owner), 1);
     EXPECT_TRUE(second.IsVisible());
+    host.WindowManagerClose(second);
+    EXPECT_EQ(HelpWindowCount(owner), 0) << "closed from its title bar too";
 }
 
 TEST_F(HelpWindowTest, AMissingFileOpensNothing) {

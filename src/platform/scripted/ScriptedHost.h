@@ -99,6 +99,11 @@ public:
     void Press(Window& window, Key key);
     // The user drags the sizing border to a client area of this size.
     void Resize(Window& window, int width, int height);
+    // The window manager's title-bar buttons and Alt+F4. A close goes to the window, which decides;
+    // while a dialog runs it is refused, as the toolkit refuses it for blocked windows. Minimising a
+    // window without a minimise box is a script error.
+    void WindowManagerClose(Window& window);
+    void WindowManagerMinimize(Window& window);
     // The user moves the scroll bars to these positions.
     void Scroll(Window& window, int x, int y);
 
@@ -150,6 +155,7 @@ private:
     int beeps_ = 0;
     bool loopEnded_ = false;
     int loopCode_ = 0;
+    int modalDepth_ = 0;
 };
 
 }  // namespace platform::scripted
