@@ -11,6 +11,7 @@
 #include "app/OptionsStore.h"
 #include "foundation/Calendar.h"
 #include "foundation/RandomGenerator.h"
+#include "help/HelpTopicList.h"
 #include "observatory/ObservatoryOwner.h"
 #include "observatory/SkyView.h"
 #include "observatory/TelescopeControl.h"
@@ -49,6 +50,7 @@ public:
     ExerciseOptions* Options = nullptr;
     foundation::CalendarDate Clock;
     std::unique_ptr<accounting::StudentLog> Log;
+    std::unique_ptr<help::HelpTopicList> HelpList;
     observatory::SkyView* SkyView = nullptr;
     observatory::TelescopeControl* TelescopeControl = nullptr;
     platform::Window* Instrument = nullptr;

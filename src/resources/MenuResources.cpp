@@ -3,6 +3,7 @@
 #include "platform/Resources.h"
 #include "resources/ClassifyCommandIds.h"
 #include "resources/CommandIds.h"
+#include "resources/HelpResources.h"
 
 namespace platform {
 
@@ -89,6 +90,7 @@ const std::vector<MenuTemplate>& AllMenuResources() {
                        true)),
         MainMenu("DEFLT_MENU", Item("&Run", CmRun, true)),
         ClassifyMenu(),
+        HelpWindowMenu(),
     };
     return menus;
 }
