@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "platform/Resources.h"
+#include "resources/ResultsDialogs.h"
 
 namespace platform {
 
@@ -118,7 +119,12 @@ const std::vector<DialogTemplate>& AllDialogResources() {
         SpectraSelect(),
         PanFactor(),
     };
-    return dialogs;
+    static const std::vector<DialogTemplate> all = [] {
+        std::vector<DialogTemplate> joined = dialogs;
+        for (DialogTemplate& d : resources::ResultsDialogs()) joined.push_back(std::move(d));
+        return joined;
+    }();
+    return all;
 }
 
 const DialogTemplate& DialogResource(std::string_view name) {

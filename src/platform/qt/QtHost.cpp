@@ -9,6 +9,7 @@
 #include "platform/Window.h"
 #include "platform/qt/QtDialog.h"
 #include "platform/qt/QtMessageBox.h"
+#include "platform/qt/QtPrinter.h"
 #include "platform/qt/QtWindowPeer.h"
 #include "platform/qt/RasterCanvas.h"
 
@@ -45,6 +46,20 @@ std::unique_ptr<WindowPeer> QtHost::CreatePeer(Window& window) { return std::mak
 int QtHost::RunDialog(Dialog& dialog) {
     QtDialog shown(dialog, OwnerOf(dialog.Parent()));
     return shown.Run();
+}
+
+void QtHost::ShowModeless(Dialog& dialog) {
+    auto shown = std::make_unique<QtDialog>(dialog, OwnerOf(dialog.Parent()));
+    shown->Open();
+    modeless_[&dialog] = std::move(shown);
+}
+
+void QtHost::CloseModeless(Dialog& dialog) { modeless_.erase(&dialog); }
+
+void QtHost::PumpMessages() { QCoreApplication::processEvents(); }
+
+std::unique_ptr<Printer> QtHost::DefaultPrinter(const std::string& fallbackFile) {
+    return std::make_unique<QtPrinter>(fallbackFile);
 }
 
 int QtHost::ShowMessageBox(const std::string& text, const std::string& caption, unsigned style) {

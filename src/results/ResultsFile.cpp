@@ -1,0 +1,117 @@
+#include "results/ResultsFile.h"
+
+#include <cstdio>
+
+#include "accounting/LoginRecord.h"
+#include "app/ExerciseOptions.h"
+#include "foundation/Calendar.h"
+#include "foundation/FileNames.h"
+#include "foundation/FixedText.h"
+#include "foundation/TextFile.h"
+#include "help/ReadCutLine.h"
+#include "platform/Host.h"
+
+namespace results {
+
+namespace {
+
+constexpr char Quote = '"';
+constexpr char Tab = '\t';
+constexpr std::string_view LineEnd = "\r\n";
+constexpr std::string_view HeadingLine = "\"Object\"\t\"V Mag\"\t\"Spectrum\"\t\"Remarks\"";
+constexpr std::string_view HeadingMark = "\"Object\"";
+constexpr std::size_t FileMagnitudeLength = 6;
+
+std::string Quoted(std::string_view text) { return Quote + std::string(text) + Quote; }
+
+std::string Header(const accounting::LoginRecord& login) {
+    foundation::CalendarDate now;
+    foundation::Today(platform::SystemClock(), now);
+    std::string text = Quoted(foundation::NumericDate(now)) + Tab +
+                       Quoted(foundation::FormatClockTime(now.Time, 0, ":", "")) + std::string(LineEnd);
+    text += Quoted("Table Number: " + login.TableNumber()) + std::string(LineEnd) + std::string(LineEnd);
+    for (int n = 1; n <= accounting::NameCount; ++n) {
+        if (!login.Name(n).empty()) text += Quoted(login.Name(n)) + std::string(LineEnd);
+    }
+    return text + std::string(LineEnd) + std::string(HeadingLine) + std::string(LineEnd);
+}
+
+// The file's bytes, when it can be read; an append adds to them.
+bool ReadWhole(const std::string& name, std::string& bytes) {
+    std::FILE* raw = nullptr;
+    if (foundation::OpenForReading(name, raw) != foundation::IoSuccess) return false;
+    foundation::FileHandle file(raw);
+    char buffer[4096];
+    std::size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) bytes.append(buffer, n);
+    return std::ferror(file.get()) == 0;
+}
+
+// The text before the next `stop` from `pos` on, and `pos` moved to that character (or the end).
+std::string_view TakeUntil(std::string_view line, std::size_t& pos, char stop) {
+    const std::size_t from = std::min(pos, line.size());
+    std::size_t end = line.find(stop, from);
+    if (end == std::string_view::npos) end = line.size();
+    pos = end;
+    return line.substr(from, end - from);
+}
+
+}  // namespace
+
+std::string ResultsFileName(const app::ExerciseOptions& options, const accounting::LoginRecord& login,
+                            std::string_view extension) {
+    return options.DataDirectory + login.FileStem() + std::string(extension);
+}
+
+std::string RecordLine(const ClassificationRecord& record) {
+    return Quoted(record.ObjectName) + Tab + foundation::CutText(MagnitudeText(record.VMag), FileMagnitudeLength) +
+           Tab + Quoted(record.SpectralType) + Tab + Quoted(record.Remarks);
+}
+
+ClassificationRecord ParseRecordLine(std::string_view line) {
+    std::size_t pos = 1;  // after the opening quote
+    const std::string_view name = TakeUntil(line, pos, Quote);
+    pos += 2;  // the quote and the tab
+    float vmag = NoMagnitude;
+    const std::string_view magnitude = TakeUntil(line, pos, Tab);
+    if (pos < line.size() && !magnitude.empty()) {
+        vmag = MagnitudeFromText(magnitude.substr(0, FileMagnitudeLength));
+    }
+    // Without a tab the line has no more fields.
+    pos = pos < line.size() ? pos + 2 : line.size();  // the tab and the opening quote
+    const std::string_view type = TakeUntil(line, pos, Quote);
+    pos += 3;  // quote, tab, quote
+    const std::string_view remarks = TakeUntil(line, pos, Quote);
+    return MakeRecord(name, vmag, type, remarks);
+}
+
+int WriteResultsFile(ResultsSet& results, const std::string& name, bool append) {
+    std::string bytes;
+    if (!append || !ReadWhole(name, bytes)) {
+        bytes = Header(results.Login);
+    } else if (!bytes.empty() && bytes.back() != '\n') {
+        // A last line without its end would run into the first new record.
+        bytes += LineEnd;
+    }
+    results.ForEach([&bytes](const ClassificationRecord& r) { bytes += RecordLine(r) + std::string(LineEnd); });
+    const int result = foundation::ReplaceFileContents(name, bytes);
+    if (result == foundation::IoSuccess) results.SavedMark = true;
+    return result;
+}
+
+void ReadResultsFile(ResultsSet& results, const std::string& name) {
+    foundation::TextReader reader;
+    if (reader.Open(name) != foundation::IoSuccess) return;
+    std::string line;
+    bool heading = false;
+    while (!heading && help::ReadCutLine(reader, line, foundation::MaxTextLength)) {
+        heading = line.find(HeadingMark) != std::string::npos;
+    }
+    if (!heading) return;
+    int loaded = 0;
+    while (help::ReadCutLine(reader, line, foundation::MaxTextLength)) {
+        results.InsertLoaded(loaded++, ParseRecordLine(line));
+    }
+}
+
+}  // namespace results
