@@ -98,11 +98,11 @@ TEST_F(ResultsTest, AFailedWriteSaysSoAndLeavesTheOldFileAndTheMark) {
     EXPECT_EQ(WriteResultsFile(set, PathOf("missing/JSmith.CTX"), false), foundation::IoPathNotFound);
     EXPECT_FALSE(set.SavedMark);
 
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes into a read-only directory";
     WriteText("JSmith.CTX", "old contents");
     std::filesystem::permissions(directory, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     const int result = WriteResultsFile(set, PathOf("JSmith.CTX"), false);
     std::filesystem::permissions(directory, std::filesystem::perms::owner_all);
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes into a read-only directory";
     EXPECT_EQ(result, foundation::IoAccessDenied);
     EXPECT_FALSE(set.SavedMark);
     EXPECT_EQ(ReadText("JSmith.CTX"), "old contents");
