@@ -1,5 +1,7 @@
 #include "results/PrintResults.h"
 
+#include <filesystem>
+
 #include "accounting/LoginRecord.h"
 #include "foundation/FileNames.h"
 #include "foundation/LineBuffer.h"
@@ -85,7 +87,12 @@ void PrintCommand(platform::Window* owner, ResultsSet& results) {
     }
     platform::Beep();
     PrintJob job;
-    const std::string fallback = foundation::ResolveFileName(ResultsFileName(results.Options, results.Login, ".PDF"));
+    // The student is told where to find the file, so its name is a full one.
+    std::error_code ignored;
+    const std::string fallback =
+        std::filesystem::absolute(foundation::ResolveFileName(ResultsFileName(results.Options, results.Login, ".PDF")),
+                                  ignored)
+            .string();
     if (job.BeginPrint(owner, "SpectraClass", fallback)) {
         foundation::CalendarDate now;
         foundation::Today(platform::SystemClock(), now);
@@ -95,7 +102,7 @@ void PrintCommand(platform::Window* owner, ResultsSet& results) {
     // A print that failed or was stopped is no reason to stop reminding the student.
     if (job.Completed()) results.PrintedMark = true;
     if (!job.OutputFile().empty()) {
-        platform::MessageBox("There is no printer on this computer. The results were printed to the file\r\n" +
+        platform::MessageBox("There is no printer on this computer.\r\n\r\nThe results were printed to the file\r\n" +
                                  job.OutputFile(),
                              "Printed to File", platform::MbOk | platform::MbIconInformation);
     }

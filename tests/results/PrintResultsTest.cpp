@@ -168,7 +168,7 @@ TEST_F(PrintResultsTest, OnAMachineWithoutAPrinterTheReportGoesToAFileBesideTheR
     const std::string file = foundation::ResolveFileName(options.DataDirectory + "JSmith.PDF");
     EXPECT_EQ(printer().OutputFile, file);
     EXPECT_EQ(host.Messages().back().Text,
-              "There is no printer on this computer. The results were printed to the file\r\n" + file);
+              "There is no printer on this computer.\r\n\r\nThe results were printed to the file\r\n" + file);
     EXPECT_EQ(host.Messages().back().Style, platform::MbOk | platform::MbIconInformation);
     EXPECT_TRUE(set.PrintedMark);
 }

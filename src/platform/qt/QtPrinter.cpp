@@ -14,6 +14,7 @@ namespace {
 constexpr int EscapeError = -1;
 constexpr int EscapeAppAbort = -2;
 constexpr int FontPoints = 10;
+constexpr qreal FileMarginMm = 15.0;
 
 }  // namespace
 
@@ -25,6 +26,9 @@ QtPrinter::QtPrinter(const std::string& fallbackFile) {
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer_->setOutputFormat(QPrinter::PdfFormat);
         printer_->setOutputFileName(ToQString(fallbackFile));
+        // A printer cannot print at the paper's edge; the file keeps margins like a printer's.
+        printer_->setPageMargins(QMarginsF(FileMarginMm, FileMarginMm, FileMarginMm, FileMarginMm),
+                                 QPageLayout::Millimeter);
         fallbackFile_ = fallbackFile;
     }
     font_ = QFontDatabase::systemFont(QFontDatabase::FixedFont);
