@@ -62,7 +62,7 @@ public:
     // neither can be had.
     virtual std::unique_ptr<Printer> DefaultPrinter(const std::string& fallbackFile) = 0;
     // Starts a program from a command line split into words as a shell would, without a shell.
-    // Returns a process number above 32, or an error code of 0 .. 32 (StartCodes).
+    // Returns a process number from FirstProgramNumber on, or an error code below it (ProgramStart.h).
     virtual long StartProgram(const std::string& commandLine) = 0;
     virtual bool ProgramRunning(long process) = 0;
 

@@ -36,15 +36,16 @@ std::string Header(const accounting::LoginRecord& login) {
     return text + std::string(LineEnd) + std::string(HeadingLine) + std::string(LineEnd);
 }
 
-// The file's bytes, when it can be read; an append adds to them.
-bool ReadWhole(const std::string& name, std::string& bytes) {
+// The file's bytes, which an append adds to; a result code.
+int ReadWhole(const std::string& name, std::string& bytes) {
     std::FILE* raw = nullptr;
-    if (foundation::OpenForReading(name, raw) != foundation::IoSuccess) return false;
+    const int opened = foundation::OpenForReading(name, raw);
+    if (opened != foundation::IoSuccess) return opened;
     foundation::FileHandle file(raw);
     char buffer[4096];
     std::size_t n = 0;
     while ((n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) bytes.append(buffer, n);
-    return std::ferror(file.get()) == 0;
+    return std::ferror(file.get()) == 0 ? foundation::IoSuccess : foundation::LastIoResult();
 }
 
 // The text before the next `stop` from `pos` on, and `pos` moved to that character (or the end).
@@ -87,8 +88,12 @@ ClassificationRecord ParseRecordLine(std::string_view line) {
 
 int WriteResultsFile(ResultsSet& results, const std::string& name, bool append) {
     std::string bytes;
-    if (!append || !ReadWhole(name, bytes)) {
+    const int read = append ? ReadWhole(name, bytes) : foundation::IoFileNotFound;
+    if (read == foundation::IoFileNotFound) {
         bytes = Header(results.Login);
+    } else if (read != foundation::IoSuccess) {
+        // Rewriting a file that exists but cannot be read would lose the records the student appends to.
+        return read;
     } else if (!bytes.empty() && bytes.back() != '\n') {
         // A last line without its end would run into the first new record.
         bytes += LineEnd;

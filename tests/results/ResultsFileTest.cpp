@@ -108,6 +108,15 @@ TEST_F(ResultsTest, AFailedWriteSaysSoAndLeavesTheOldFileAndTheMark) {
     EXPECT_EQ(ReadText("JSmith.CTX"), "old contents");
 }
 
+// A name that is a directory stands for a file that exists but cannot be read.
+TEST_F(ResultsTest, AnAppendNeverReplacesAFileItCannotRead) {
+    std::filesystem::create_directories(directory / "JSmith.CTX" / "inside");
+    Add("Vega", 0.03f, "A0 V");
+    EXPECT_EQ(WriteResultsFile(set, PathOf("JSmith.CTX"), true), foundation::IoAccessDenied);
+    EXPECT_FALSE(set.SavedMark);
+    EXPECT_TRUE(std::filesystem::is_directory(directory / "JSmith.CTX" / "inside"));
+}
+
 TEST_F(ResultsTest, OnlyTheLinesAfterTheHeadingLineAreRecords) {
     struct Case {
         const char* what;
