@@ -147,6 +147,7 @@ TEST_F(PrintResultsTest, CancelAbandonsTheJobAndTheResultsStayUnprinted) {
     EXPECT_TRUE(printer().Abandoned);
     EXPECT_TRUE(printer().Pages.empty());
     EXPECT_FALSE(set.PrintedMark);
+    EXPECT_TRUE(host.AllScriptsUsed()) << host.UnusedScripts();
 }
 
 TEST_F(PrintResultsTest, WithoutAnyPrinterTheStudentIsToldAndNothingCountsAsPrinted) {

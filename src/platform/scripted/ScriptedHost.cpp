@@ -110,6 +110,8 @@ std::string ScriptedHost::UnusedScripts() const {
     for (const auto& [name, queue] : scripts_) {
         if (!queue.empty()) unused += "dialog \"" + name + "\" x" + std::to_string(queue.size()) + "; ";
     }
+    // A modeless script goes when its dialog closes.
+    for (const auto& [name, script] : modelessScripts_) unused += "modeless dialog \"" + name + "\"; ";
     return unused;
 }
 

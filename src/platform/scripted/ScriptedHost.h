@@ -73,7 +73,8 @@ public:
     bool AllScriptsUsed() const;
     std::string UnusedScripts() const;
 
-    // Runs the script at every handling of waiting messages while this modeless dialog is open.
+    // Runs the script at every handling of waiting messages while this modeless dialog is open; the
+    // script is used up when the dialog closes.
     void ScriptModeless(const std::string& resourceName, DialogScript script);
     // The modeless dialogs open now, and all that were ever shown.
     const std::vector<Dialog*>& OpenModeless() const { return modeless_; }
