@@ -195,6 +195,39 @@ TEST_F(Results, AnEarlierFileNotLoadedIsAppendedToAndItsBadLinesLoadAsTheyCome) 
         << "with no unknown loaded the record has no name";
 }
 
+TEST_F(Results, PrintingFromTheWindowBreaksPagesAndCanBeCancelled) {
+    CopyExercise();
+    auto& main = StartAsJohn();
+    auto& window = OpenClassification(main);
+    host().AnswerMessage("No Results Recorded", IdOk);
+    host().Command(window, cls::CmPrint);
+    EXPECT_EQ(LastMessage("No Results Recorded"), "Nothing To Print!");
+    EXPECT_EQ(host().BeepCount(), 0);
+
+    // Eight lines of header and one record fill a page of 15 lines (lines 4 to 12) exactly.
+    PrinterRecord& printer = host().PrinterLog();
+    printer.CharacterHeight = 10;
+    printer.VerticalResolution = 15 * 15;
+    Record(window, "G2 V", nullptr, "");
+    host().Command(window, cls::CmPrint);
+    ASSERT_EQ(printer.Pages.size(), 1u) << "no empty page after a full one";
+    EXPECT_EQ(printer.Pages[0].size(), 9u);
+    EXPECT_TRUE(printer.Ended);
+    EXPECT_TRUE(window.Results.PrintedMark);
+
+    Record(window, "G3 V", nullptr, std::string(90, 'x'));
+    printer = PrinterRecord{};
+    printer.VerticalResolution = 7 * 15;  // one line a page
+    host().ScriptModeless("ABORTDIALOG", [&printer](DialogDriver& d) {
+        if (printer.Pages.size() == 3) d.Press(AbortCancelButton);
+    });
+    host().Command(window, cls::CmPrint);
+    EXPECT_TRUE(printer.Abandoned);
+    EXPECT_EQ(printer.Pages.size(), 3u);
+    EXPECT_FALSE(window.Results.PrintedMark) << "a cancelled print is no print";
+    EXPECT_TRUE(host().AllScriptsUsed()) << host().UnusedScripts();
+}
+
 TEST_F(Results, TheSpreadsheetCommandStartsTheConfiguredProgramOnce) {
     CopySpineData();
     WriteOptions([](app::ExerciseOptions& o) {
