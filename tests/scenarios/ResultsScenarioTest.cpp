@@ -195,6 +195,26 @@ TEST_F(Results, AnEarlierFileNotLoadedIsAppendedToAndItsBadLinesLoadAsTheyCome) 
         << "with no unknown loaded the record has no name";
 }
 
+TEST_F(Results, WithoutAnUnknownRecordOffersAnEmptyRecordAndThenEditsTheFirst) {
+    CopyExercise();
+    auto& main = StartAsJohn();
+    auto& window = OpenClassification(main);
+    std::vector<std::string> offered;
+    const auto record = [&](const std::string& type) {
+        host().ScriptDialog("SP_CLASS", [&offered, type](DialogDriver& d) {
+            offered = {d.Text(RecordObjectField), d.Text(RecordMagnitudeField), d.Text(RecordTypeField)};
+            d.Type(RecordTypeField, type);
+            d.Press(IdOk);
+        });
+        host().Command(window, cls::CmRecord);
+    };
+    record("F0");
+    EXPECT_EQ(offered, (std::vector<std::string>{"", "", ""}));
+    record("F5");
+    EXPECT_EQ(offered, (std::vector<std::string>{"", "", "F0"})) << "the empty name finds the first record";
+    EXPECT_EQ(window.Results.Count(), 1);
+}
+
 TEST_F(Results, PrintingFromTheWindowBreaksPagesAndCanBeCancelled) {
     CopyExercise();
     auto& main = StartAsJohn();
