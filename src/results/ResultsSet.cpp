@@ -1,14 +1,16 @@
 #include "results/ResultsSet.h"
 
-#include <cstdint>
-
 #include "foundation/TextCase.h"
 
 namespace results {
 
+// The list's own GoTo counts to 65535; a results file may hold more lines than that.
 bool ResultsSet::Seek(int index) {
     if (index < 0 || index > Records.LastIndex()) return false;
-    return Records.GoTo(static_cast<std::uint16_t>(index)) != nullptr;
+    if (Records.CurrentIndex() < 0) Records.Next();
+    while (Records.CurrentIndex() < index) Records.Next();
+    while (Records.CurrentIndex() > index) Records.Prev();
+    return true;
 }
 
 ResultsSet::Found ResultsSet::FindByObject(std::string_view name) {

@@ -170,6 +170,18 @@ TEST_F(ResultsTest, HostileFilesLoadWithoutHarm) {
     ClassificationRecord last;
     ASSERT_TRUE(loaded.RecordAt(1, last));
     EXPECT_EQ(last, MakeRecord("Next", 1.0f, "A", "b")) << "the long line ends where its line ends";
+
+    std::string many = "\"Object\"\r\n";
+    for (int i = 0; i < 70000; ++i) many += "\"" + std::to_string(i) + "\"\r\n";
+    WriteText("Hostile.CTX", many);
+    ResultsSet large(login, options);
+    ReadResultsFile(large, PathOf("Hostile.CTX"));
+    ASSERT_EQ(large.Count(), 70000);
+    ClassificationRecord r;
+    for (int index : {0, 65535, 65536, 69999}) {
+        ASSERT_TRUE(large.RecordAt(index, r));
+        EXPECT_EQ(r.ObjectName, std::to_string(index)) << "more records than a 16-bit index counts keep their order";
+    }
 }
 
 }  // namespace
