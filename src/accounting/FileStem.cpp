@@ -7,11 +7,12 @@ namespace accounting {
 
 namespace {
 
-// The stem lands in file names on any system the data may travel to, DOS included.
+// The stem lands in file names on any system the data may travel to, DOS included, and in the
+// program's own quoted lines: the saved-spectra list and the spectrum header quote with "'".
 bool SafeInFileName(char c) {
     const auto code = static_cast<unsigned char>(c);
     if (code < 32 || code == 127) return false;
-    return std::string_view("/\\:*?\"<>|").find(c) == std::string_view::npos;
+    return std::string_view("/\\:*?\"'<>|").find(c) == std::string_view::npos;
 }
 
 std::string SafeStem(std::string_view stem) {

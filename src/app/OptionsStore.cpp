@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <system_error>
 
@@ -78,19 +79,31 @@ bool OptionsStore::Load() {
 }
 
 void OptionsStore::Save() {
-    // The previous file is copied to the backup rather than renamed, and the new one replaces it in
-    // one step: at no moment is there no options file.
-    const std::string current = foundation::ResolveFileName(fileName_);
-    const std::string backup = foundation::ResolveFileName(backupFileName_);
-    if (backup != current) {
-        RemoveIgnoringErrors(backupFileName_);
-        std::error_code ignored;
-        std::filesystem::copy_file(current, backup, ignored);
-    }
+    if (foundation::ResolveFileName(backupFileName_) != foundation::ResolveFileName(fileName_)) KeepBackup();
     const OptionsBytes bytes = options_.Serialize();
-    const int result = foundation::ReplaceFileContents(
+    const foundation::SaveResult saved = foundation::ReplaceFileContents(
         fileName_, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-    if (result != foundation::IoSuccess) platform::IoErrorExit(fileName_, result);
+    if (!saved.Saved()) platform::IoErrorExit(fileName_, saved.Result);
+}
+
+void OptionsStore::KeepBackup() const {
+    // The previous file is copied to the backup rather than renamed, and both are replaced whole:
+    // at no moment is either file missing or cut short. Without a previous file there is nothing
+    // to keep, and an older backup goes, as any failure here goes unreported.
+    std::FILE* raw = nullptr;
+    if (foundation::OpenForReading(fileName_, raw) != foundation::IoSuccess) {
+        RemoveIgnoringErrors(backupFileName_);
+        return;
+    }
+    const foundation::FileHandle file(raw);
+    std::string previous;
+    char block[4096];
+    for (std::size_t got; (got = std::fread(block, 1, sizeof block, file.get())) > 0;) previous.append(block, got);
+    if (std::ferror(file.get()) != 0) {
+        RemoveIgnoringErrors(backupFileName_);
+        return;
+    }
+    foundation::ReplaceFileContents(backupFileName_, previous);
 }
 
 std::unique_ptr<OptionsStore> CreateOptionsStore(const std::string& expectedVersion, const std::string& fileName) {

@@ -22,8 +22,9 @@ public:
     // version asks whether to delete it (then false) or end the program. A file that ends after a
     // valid version ends the program with the I/O error report.
     virtual bool Load();
-    // Keeps the previous file under the backup name and writes the record anew; a failed write
-    // ends the program with the I/O error report.
+    // Keeps the previous file under the backup name and writes the record anew, each replaced
+    // whole so that a kill at any moment leaves both files whole; a failed write ends the program
+    // with the I/O error report.
     virtual void Save();
 
     const std::string& ExpectedVersion() const { return expectedVersion_; }
@@ -33,6 +34,8 @@ public:
     const ExerciseOptions& Options() const { return options_; }
 
 private:
+    void KeepBackup() const;
+
     std::string expectedVersion_;
     std::string fileName_;
     std::string backupFileName_;

@@ -1,11 +1,11 @@
 #include "classification/SpAtlasWindow.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "app/ExerciseOptions.h"
 #include "classification/AskTerminateExercise.h"
 #include "classification/AtlasFileLine.h"
+#include "classification/PlotHeight.h"
 #include "foundation/FixedText.h"
 #include "help/ReadCutLine.h"
 #include "platform/Host.h"
@@ -89,7 +89,7 @@ void SpAtlasWindow::LoadStandards() {
             if (standard->Loaded) {
                 Standards[i] = std::move(standard);
             } else {
-                AskTerminateExercise("Cannot Access Spectrum File", path, standard->IOResult);
+                AskTerminateForSpectrum(path, *standard);
             }
         }
         StandardNames[i] = parsed.Name;
@@ -119,7 +119,7 @@ void SpAtlasWindow::Paint(platform::Canvas& canvas) {
         for (int r = 1; r <= TraceColumns; ++r) {
             bool ok = false;
             const long double v = standard->Value(StartWavelength + (r - 1) * AngstromsPerColumn, ok);
-            const int y = base - static_cast<int>(std::nearbyint(v * PixelsPerIntensity));
+            const int y = base - PlotHeight(v, PixelsPerIntensity);
             if (r == 1) {
                 canvas.MoveTo(1, y);
             } else {

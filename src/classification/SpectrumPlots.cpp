@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "classification/PlotHeight.h"
 #include "classification/SpClassificationWindow.h"
 #include "foundation/NumberText.h"
 #include "platform/Canvas.h"
@@ -185,7 +186,7 @@ int SpClassificationWindow::FirstStandardShown() const {
 
 void SpClassificationWindow::DrawCurve(Canvas& dc, const ColumnValues& values, int zeroY) {
     for (int i = 0; i < PlotColumns; ++i) {
-        const int y = zeroY - RoundToInt(values[static_cast<std::size_t>(i)] * PixelsPerIntensity);
+        const int y = zeroY - PlotHeight(values[static_cast<std::size_t>(i)], PixelsPerIntensity);
         if (i == 0) {
             dc.MoveTo(PlotLeft, y);
         } else {

@@ -36,7 +36,7 @@ void SpClassificationWindow::LoadUnknown(const std::string& fileName, const std:
     UnknownName = foundation::CutText(displayName, UnknownNameLength);
     Unknown = std::make_unique<spectrometer::Spectrum>(spectrometer::LoadSpectrum(path));
     if (!Unknown->Loaded) {
-        AskTerminateExercise("Cannot Access Spectrum File", path, Unknown->IOResult);
+        AskTerminateForSpectrum(path, *Unknown);
         Unknown.reset();
     }
     if (Unknown && !Unknown->Name.empty()) UnknownName = foundation::CutText(Unknown->Name, UnknownNameLength);
@@ -80,20 +80,19 @@ void SpClassificationWindow::SavedSpectra() {
         platform::MessageBox("No Saved Spectra Found", "No .CSP Files", platform::MbOk | platform::MbIconExclamation);
         return;
     }
-    foundation::TextWriter writer;
-    if (writer.Create(SavedSpectraList) != foundation::IoSuccess) {
+    std::string lines;
+    for (const std::string& name : found) {
+        lines.append(Quoted(name)).append(" ").append(Quoted(name)).append(foundation::LineEnd);
+    }
+    const foundation::SaveResult saved = foundation::ReplaceFileContents(SavedSpectraList, lines);
+    if (saved.WriteFailed) platform::IoErrorExit(SavedSpectraList, saved.Result);
+    if (!saved.Saved()) {
         platform::MessageBox(std::string("Unable to Create ") + SavedSpectraList + "\r\n\r\nCannot List Saved Spectra",
                              "File Error!", platform::MbOk | platform::MbIconStop);
         return;
     }
     GetMenu()->EnableCommand(CmNextOnList, false);
-    for (const std::string& name : found) {
-        if (!writer.WriteLine(Quoted(name) + " " + Quoted(name))) {
-            platform::IoErrorExit(writer.Path(), foundation::LastIoResult());
-        }
-    }
-    const std::string written = writer.Path();
-    if (!writer.Close()) platform::IoErrorExit(written, foundation::LastIoResult());
+    const std::string written = foundation::ResolveFileName(SavedSpectraList);
 
     auto list = help::LoadQuotedPairList(written);
     if (!list->Loaded) {

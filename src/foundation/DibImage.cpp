@@ -55,6 +55,15 @@ void ReadPieces(std::FILE* file, std::uint8_t* into, std::size_t size) {
     }
 }
 
+// The size of an open file in bytes; the position is kept.
+std::int64_t FileSize(std::FILE* file) {
+    const long position = std::ftell(file);
+    if (position < 0 || std::fseek(file, 0, SEEK_END) != 0) return -1;
+    const long size = std::ftell(file);
+    std::fseek(file, position, SEEK_SET);
+    return size;
+}
+
 }  // namespace
 
 std::int32_t DibImage::Width() const {
@@ -87,10 +96,16 @@ void LoadDib(std::string_view path, DibImage& image) {
     const auto width = static_cast<std::int32_t>(ReadLe32(header + WidthAt));
     const auto height = static_cast<std::int32_t>(ReadLe32(header + HeightAt));
     if (bits < 1 || bits > 8 || width < 1 || height < 1) return;
-    const std::int64_t bitsSize = RowSize(width, bits) * height;
+    const std::int64_t rowSize = RowSize(width, bits);
+    const std::int64_t bitsSize = rowSize * height;
     if (bitsSize > MaxBitsSize) return;
-
     const std::size_t tableEntries = std::size_t{1} << bits;
+    // A file that stops short of its last row is damaged, not a picture with blank rows; one that
+    // ends within the last row (some writers leave out its padding) is still read.
+    const std::int64_t declaredSize = static_cast<std::int64_t>(FileHeaderSize + InfoHeaderSize + 4 * tableEntries) +
+                                      bitsSize - rowSize;
+    if (FileSize(file.get()) <= declaredSize) return;
+
     image.InfoSize = static_cast<std::uint16_t>(InfoHeaderSize + 4 * tableEntries);
     image.Info.assign(image.InfoSize, 0);
     std::copy_n(header, InfoHeaderSize, image.Info.begin());

@@ -30,7 +30,8 @@ struct DibImage {
 };
 
 // Loaded false with IOResult 0 also for a header that is not 40 bytes long, a depth other than
-// 1 to 8 bits, a width or height below 1 (top-down pictures included) and pixel rows beyond 64 MiB.
+// 1 to 8 bits, a width or height below 1 (top-down pictures included), pixel rows beyond 64 MiB
+// and a file that ends before the last row of its pixels.
 void LoadDib(std::string_view path, DibImage& image);
 void FreeDib(DibImage& image);
 

@@ -21,6 +21,16 @@ std::string_view TakeField(std::string_view text, int& next) {
     return rest.substr(0, space);
 }
 
+// Deletes the number field just read, `next` as TakeField gave it.
+void ConsumeNumber(std::string& line, int next) {
+    const std::size_t start = line.find_first_not_of(' ');
+    if (line.find(' ', start) == std::string::npos) {
+        line.clear();
+    } else {
+        RemoveUpTo(line, next);
+    }
+}
+
 }  // namespace
 
 std::string TakeQuoted(std::string_view text, int& next) {
@@ -44,6 +54,20 @@ std::int32_t TakeIntField(std::string_view text, int& next) { return TextToInt(T
 
 void RemoveUpTo(std::string& text, int next) {
     if (next > 0) text.erase(0, static_cast<std::size_t>(next));
+}
+
+long double NextReal(std::string& line) {
+    int next = 0;
+    const long double value = TakeRealField(line, next);
+    ConsumeNumber(line, next);
+    return value;
+}
+
+std::int32_t NextInt(std::string& line) {
+    int next = 0;
+    const std::int32_t value = TakeIntField(line, next);
+    ConsumeNumber(line, next);
+    return value;
 }
 
 }  // namespace foundation

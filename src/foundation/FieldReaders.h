@@ -22,4 +22,11 @@ std::int32_t TakeIntField(std::string_view text, int& next);
 // Erases the first `next` characters (all of them when the text is shorter).
 void RemoveUpTo(std::string& text, int next);
 
+// Reads a number as TakeRealField and TakeIntField do and deletes it from the front of the line:
+// leading blanks, the token and the one blank after it. A token that ends the line is deleted too
+// (where `next` would leave it in place), so a short line reads 0 for its missing values instead
+// of repeating its last one.
+long double NextReal(std::string& line);
+std::int32_t NextInt(std::string& line);
+
 }  // namespace foundation

@@ -123,17 +123,17 @@ public:
     }
 
     // Before the first stored record that is Greater, after all equal ones; the new record is current.
+    // A list filled by InsertSorted is in order, so the records that are Greater than the new one
+    // are all at its end: the place is looked for from the tail backwards, and a file read in order
+    // costs one comparison a record instead of a walk through all the records before it.
     void InsertSorted(const T* record) {
         if (record == nullptr) return;
-        if (!IsEmpty()) {
-            ResetCursor();
-            bool greater = false;
-            do {
-                Next();
-                greater = Greater(current_->Data, *record);
-            } while (!greater && current_ != tail_);
-            if (greater) Prev();
+        if (IsEmpty() || Greater(head_->Data, *record)) {
+            InsertFirst(record);
+            return;
         }
+        GoLast();
+        while (Greater(current_->Data, *record)) Prev();
         InsertAfterCurrent(record);
     }
 

@@ -15,8 +15,9 @@ void TabulatedFunction::Init(long double x0, long double x1, std::uint16_t n) {
 }
 
 long double TabulatedFunction::Value(long double x, bool& ok) const {
-    // Written as "inside" so that a NaN counts as outside rather than becoming an index.
-    ok = x >= X0 && x <= X1;
+    // Written as "inside" so that a NaN counts as outside rather than becoming an index. A table
+    // never filled has no values, whatever its bounds say.
+    ok = !Values.empty() && x >= X0 && x <= X1;
     if (!ok) return 0.0L;
     if (Step == 0.0L) return Values[0];
 

@@ -1,9 +1,16 @@
 #include "foundation/TextFile.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <random>
 #include <system_error>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace foundation {
 
@@ -17,7 +24,7 @@ int TextReader::Open(std::string_view name) {
     return result;
 }
 
-bool TextReader::ReadLine(std::string& line) {
+bool TextReader::ReadLine(std::string& line, std::size_t length) {
     line.clear();
     if (!file_) return false;
     int c = std::fgetc(file_.get());
@@ -25,8 +32,10 @@ bool TextReader::ReadLine(std::string& line) {
         failed_ = std::ferror(file_.get()) != 0;
         return false;
     }
+    // One more than kept, so that a CR just past the cut is still seen as the line end.
+    const std::size_t held = length == std::string::npos ? length : length + 1;
     while (c != EOF && c != '\n') {
-        line.push_back(static_cast<char>(c));
+        if (line.size() < held) line.push_back(static_cast<char>(c));
         c = std::fgetc(file_.get());
     }
     if (c == EOF && std::ferror(file_.get()) != 0) {
@@ -34,6 +43,7 @@ bool TextReader::ReadLine(std::string& line) {
         return false;
     }
     if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.size() > length) line.resize(length);
     return true;
 }
 
@@ -70,7 +80,7 @@ int TextWriter::Append(std::string_view name) {
 bool TextWriter::WriteLine(std::string_view line) {
     if (!file_) return false;
     return std::fwrite(line.data(), 1, line.size(), file_.get()) == line.size() &&
-           std::fputs("\r\n", file_.get()) >= 0;
+           std::fwrite(LineEnd.data(), 1, LineEnd.size(), file_.get()) == LineEnd.size();
 }
 
 bool TextWriter::Close() {
@@ -80,28 +90,111 @@ bool TextWriter::Close() {
     return ok;
 }
 
-int ReplaceFileContents(std::string_view name, std::string_view bytes) {
-    if (name.empty()) return IoNoName;
+namespace {
+
+// A file descriptor that is closed when it goes out of scope, unless it was closed already.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    int Get() const { return fd_; }
+    bool IsOpen() const { return fd_ >= 0; }
+    // False when the close reported a failed write.
+    bool Close() {
+        const int fd = std::exchange(fd_, -1);
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+// A name nobody can plant a link at in advance; the exclusive creation settles the rest.
+std::string TemporaryNameFor(const std::string& target) {
+    static std::random_device random;
+    static constexpr std::string_view Digits = "0123456789abcdef";
+    std::string name = target;
+    name.push_back('.');
+    for (int part = 0; part < 2; ++part) {
+        for (std::uint32_t bits = random(), digit = 0; digit < 8; ++digit, bits >>= 4) {
+            name.push_back(Digits[bits & 15]);
+        }
+    }
+    name.append(".tmp~");
+    return name;
+}
+
+// The file whose contents become the target's: O_EXCL fails on any existing name, a link included.
+int CreateTemporary(const std::string& target, std::string& temporary, int& fd) {
+    constexpr int Attempts = 16;
+    for (int attempt = 0; attempt < Attempts; ++attempt) {
+        temporary = TemporaryNameFor(target);
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0) return IoSuccess;
+        if (errno != EEXIST) return IoResultForPath(errno, temporary);
+    }
+    return IoResultFromErrno(EEXIST);
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// An existing target must be one a rewrite could open: not a directory, and writable.
+int TargetResult(const std::string& target, struct stat& existing, bool& exists) {
+    exists = ::stat(target.c_str(), &existing) == 0;
+    if (!exists) return IoSuccess;
+    if (S_ISDIR(existing.st_mode)) return IoAccessDenied;
+    return ::access(target.c_str(), W_OK) == 0 ? IoSuccess : IoResultFromErrno(errno);
+}
+
+// So that the rename itself is on the disk; a file system that cannot flush a directory
+// still renamed the file.
+void FlushDirectoryOf(const std::string& path) {
+    std::filesystem::path directory = std::filesystem::path(path).parent_path();
+    if (directory.empty()) directory = std::filesystem::path(".");
+    const Descriptor dir(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.IsOpen()) ::fsync(dir.Get());
+}
+
+}  // namespace
+
+SaveResult ReplaceFileContents(std::string_view name, std::string_view bytes) {
+    if (name.empty()) return {IoNoName, false};
     const std::string target = ResolveFileName(name);
-    const std::string temporary = target + ".tmp~";
+    struct stat existing {};
+    bool exists = false;
+    if (const int refused = TargetResult(target, existing, exists); refused != IoSuccess) return {refused, false};
+
+    std::string temporary;
+    int fd = -1;
+    if (const int created = CreateTemporary(target, temporary, fd); created != IoSuccess) return {created, false};
+    Descriptor file(fd);
     errno = 0;
-    FileHandle file(std::fopen(temporary.c_str(), "wb"));
-    if (!file) return IoResultForPath(errno, temporary);
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size() &&
-                         std::fflush(file.get()) == 0;
-    const int writeError = written ? IoSuccess : LastIoResult();
-    file.reset();
-    std::error_code ec;
+    const bool written = (!exists || ::fchmod(file.Get(), existing.st_mode & 07777) == 0) &&
+                         WriteAll(file.Get(), bytes) && ::fsync(file.Get()) == 0 && file.Close();
     if (!written) {
-        std::filesystem::remove(temporary, ec);
-        return writeError;
+        const int writeError = LastIoResult();
+        ::unlink(temporary.c_str());
+        return {writeError, true};
     }
-    std::filesystem::rename(temporary, target, ec);
-    if (ec) {
-        std::filesystem::remove(temporary, ec);
-        return IoResultFromErrno(ec.value());
+    if (::rename(temporary.c_str(), target.c_str()) != 0) {
+        const int renameError = IoResultFromErrno(errno);
+        ::unlink(temporary.c_str());
+        return {renameError, false};
     }
-    return IoSuccess;
+    FlushDirectoryOf(target);
+    return {};
 }
 
 }  // namespace foundation

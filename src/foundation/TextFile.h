@@ -1,12 +1,17 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <string>
 #include <string_view>
 
 #include "foundation/FileNames.h"
+#include "foundation/FixedText.h"
 
 namespace foundation {
+
+// Every text file the program writes ends its lines so.
+inline constexpr std::string_view LineEnd = "\r\n";
 
 // Reads a single-byte text file line by line. CR LF and LF ends are both accepted; the line break
 // is never part of the line.
@@ -15,8 +20,9 @@ public:
     // A result code: IoSuccess, IoNoName for an empty name, or why it failed.
     int Open(std::string_view name);
     bool IsOpen() const { return file_ != nullptr; }
-    // False at the end of the file (or when a read fails: see Failed).
-    bool ReadLine(std::string& line);
+    // False at the end of the file (or when a read fails: see Failed). The line keeps its first
+    // `length` characters; the rest is read past and never held, however long the line.
+    bool ReadLine(std::string& line, std::size_t length = MaxTextLength);
     bool AtEnd();
     bool Failed() const { return failed_; }
     // Starts again at the first line.
@@ -51,8 +57,29 @@ private:
     std::string path_;
 };
 
-// Replaces a file's whole contents through a temporary file beside it and a rename, so that a
-// crash never leaves a half-written file. Returns a result code.
-int ReplaceFileContents(std::string_view name, std::string_view bytes);
+// What came of saving a file with ReplaceFileContents.
+struct SaveResult {
+    int Result = IoSuccess;    // IoSuccess, or the result code of the step that failed
+    bool WriteFailed = false;  // the new file was begun but could not be written out in full
+
+    bool Saved() const { return Result == IoSuccess; }
+};
+
+// The one way the program saves a file (options, readings, results, temporary lists): `bytes`
+// become the whole contents of `name` (resolved as ResolveFileName does; text callers end each
+// line with LineEnd themselves, and an append is the old contents followed by the new). The bytes
+// go to a new temporary file of a unique name beside the target, created exclusively (a link
+// planted there is never followed), flushed to the disk and then renamed over the target, so that
+// at every moment, a kill -9 included, the target holds either its old contents or the new ones,
+// whole. An existing target keeps its permissions; a link at the target's name is replaced, not
+// written through.
+//
+// Failures leave the target as it was and no temporary file behind:
+// - the file cannot be made at all (no name: IoNoName; a missing directory, no right to write
+//   the directory or the existing target, a directory of that name; the renaming): Result is set,
+//   WriteFailed false: the cases in which a rewrite fails at its open, reported by the caller as such;
+// - writing or flushing failed (a full disk, for instance): Result is set and WriteFailed is true:
+//   the write failure after a successful open that ends the program.
+SaveResult ReplaceFileContents(std::string_view name, std::string_view bytes);
 
 }  // namespace foundation

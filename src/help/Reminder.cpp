@@ -3,7 +3,6 @@
 #include <cerrno>
 
 #include "foundation/FileNames.h"
-#include "foundation/FixedText.h"
 #include "foundation/TextFile.h"
 #include "platform/Host.h"
 #include "platform/MessageBox.h"
@@ -26,7 +25,7 @@ int ShowReminder(std::string_view fileName, const std::string& caption, unsigned
     std::string line;
     errno = 0;
     while (reader.ReadLine(line)) {
-        AppendCut(message, foundation::CutText(line));
+        AppendCut(message, line);
         AppendCut(message, "\r\n");
     }
     if (reader.Failed()) platform::IoErrorExit(reader.Path(), foundation::LastIoResult());

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/FieldReaders.h"
+
 namespace observatory {
 
 // The line syntax of the star fields list and the star files: each reader takes one token from the
@@ -19,8 +21,8 @@ std::string NextQuoted(std::string& line, std::size_t capacity);
 
 // Leading blanks, the token up to the next blank and that one blank are consumed; the token is
 // read as a number (0 when it is not one).
-long double NextReal(std::string& line);
-std::int32_t NextInt(std::string& line);
+using foundation::NextInt;
+using foundation::NextReal;
 
 // Reads every line of a data file, cut to 255 characters, and hands each to `parse`. Returns the
 // result of opening the file; an empty path opens nothing and gives IoFileNotFound. A read that

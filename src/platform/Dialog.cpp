@@ -1,6 +1,7 @@
 #include "platform/Dialog.h"
 
 #include "foundation/FixedText.h"
+#include "foundation/TypedText.h"
 #include "platform/Host.h"
 #include "platform/MessageBox.h"
 
@@ -58,7 +59,8 @@ void Dialog::SetField(int id, std::string_view text, int limit) {
 }
 
 std::string Dialog::Field(int id, int maxLength) const {
-    return foundation::CutText(Control(id).Text, static_cast<std::size_t>(maxLength < 0 ? 0 : maxLength));
+    return foundation::CutText(foundation::WithoutControlCharacters(Control(id).Text),
+                               static_cast<std::size_t>(maxLength < 0 ? 0 : maxLength));
 }
 
 void Dialog::Type(int id, std::string_view text) {

@@ -51,7 +51,8 @@ public:
     int EndCode() const { return endCode_; }
 
     // Field routines: an edit field's text and its limit are set together; reading names the most
-    // characters wanted. Each throws ResourceError when the template has no such control.
+    // characters wanted and gives the text without control characters (WithoutControlCharacters).
+    // Each throws ResourceError when the template has no such control.
     void SetField(int id, std::string_view text, int limit);
     std::string Field(int id, int maxLength) const;
     void SetText(int id, std::string_view text);

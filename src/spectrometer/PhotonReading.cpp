@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 #include "foundation/FixedText.h"
@@ -15,6 +17,25 @@ constexpr long double ChannelCountReal = ChannelCount;
 long double RateFactor(long double magnitude, long double baseMagnitude) {
     return powl(10.0L, (magnitude - baseMagnitude) / -2.5L);
 }
+
+// A channel's count and the sky total are 32-bit: a full channel counts no more, like a saturated
+// detector, rather than wrapping round to a negative count.
+constexpr std::int32_t FullCount = std::numeric_limits<std::int32_t>::max();
+
+// Photons drawn with the given mean, at most a full channel's worth. A mean that fills a channel
+// in one step is not drawn at all: the deviate of so large a mean would not fit, and an infinite
+// one would never be accepted. A mean that is not a number (an infinite rate times a zero
+// intensity) gives nothing.
+std::int32_t Photons(CachedPoisson& deviates, long double mean, foundation::PoissonState& state,
+                     foundation::RandomGenerator& rng) {
+    constexpr long double full = FullCount;
+    if (std::isnan(mean)) return 0;
+    if (mean >= full) return FullCount;
+    return static_cast<std::int32_t>(std::min(deviates.Deviate(mean, state, rng), full));
+}
+
+// count + k, at most a full count; both are never negative.
+std::int32_t AddSaturating(std::int32_t count, std::int32_t k) { return k > FullCount - count ? FullCount : count + k; }
 
 }  // namespace
 
@@ -40,8 +61,7 @@ void PhotonReading::Prepare(const PhotonOptions& options, std::string_view starN
 
 void PhotonReading::Start(long double wavelengthStart, const foundation::Clock& clock) {
     if (AccumulatedMs == 0 && !NoStar) {
-        // A value table with no entry cannot be evaluated, whatever its bounds say.
-        const bool hasSpectrum = LibrarySpectrum.Loaded && !LibrarySpectrum.Values.empty();
+        const bool hasSpectrum = LibrarySpectrum.Loaded;
         for (std::size_t i = 0; i < Channels.size(); ++i) {
             const long double wavelength = wavelengthStart + static_cast<long double>(i) * Dispersion;
             bool inRange = false;
@@ -58,13 +78,13 @@ StepResult PhotonReading::Step(std::int16_t basePhotonCount, foundation::RandomG
     for (std::size_t i = 0; i < Channels.size(); ++i) {
         Channel& channel = Channels[i];
         if (!NoStar) {
-            const auto k = static_cast<std::int32_t>(deviates_.Deviate(n * channel.Intensity, starStates_[i], rng));
-            channel.Count += k;
-            TotalStar += k;
+            const std::int32_t before = channel.Count;
+            channel.Count = AddSaturating(before, Photons(deviates_, n * channel.Intensity, starStates_[i], rng));
+            TotalStar += channel.Count - before;
         }
-        const auto k = static_cast<std::int32_t>(deviates_.Deviate(skyMean, Poisson, rng));
-        channel.Count += k;
-        TotalSky += k;
+        const std::int32_t before = channel.Count;
+        channel.Count = AddSaturating(before, Photons(deviates_, skyMean, Poisson, rng));
+        TotalSky = AddSaturating(TotalSky, channel.Count - before);
         MaxCount = std::max(MaxCount, channel.Count);
     }
     Total = TotalSky + TotalStar;

@@ -29,11 +29,10 @@ long double FirstField(std::string_view line) {
     return foundation::TakeRealField(line, next);
 }
 
+// A line with the wavelength alone has no intensity: 0.0, as for an invalid one.
 long double SecondField(std::string line) {
-    int next = 0;
-    foundation::TakeRealField(line, next);
-    foundation::RemoveUpTo(line, next);
-    return foundation::TakeRealField(line, next);
+    foundation::NextReal(line);
+    return foundation::NextReal(line);
 }
 
 }  // namespace
@@ -59,13 +58,18 @@ Spectrum LoadSpectrum(std::string_view path) {
     const long double x0 = FirstField(line);
 
     // Only the first and the last wavelength count: the samples are taken as evenly spaced.
-    std::uint16_t n = 0;
-    std::string last = line;
+    std::size_t n = 0;
+    long double x1 = x0;
     while (ReadLineOrExit(reader, line)) {
-        ++n;
-        last.swap(line);
+        if (++n == MaxSpectrumLines) {
+            // More intervals than the table can number: refused rather than wrapped round.
+            Spectrum refused;
+            refused.TooLong = true;
+            return refused;
+        }
+        x1 = FirstField(line);
     }
-    spectrum.Init(x0, FirstField(last), n);
+    spectrum.Init(x0, x1, static_cast<std::uint16_t>(n));
 
     reader.Rewind();
     if (hasHeader) ReadLineOrExit(reader, line);

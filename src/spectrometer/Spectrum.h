@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -11,16 +13,22 @@ namespace spectrometer {
 // Magnitude of a spectrum whose file header gives none.
 inline constexpr long double NoMagnitude = 99.0L;
 
+// The most data lines a spectrum holds: its number of intervals is 16-bit.
+inline constexpr std::size_t MaxSpectrumLines = std::numeric_limits<std::uint16_t>::max() + std::size_t{1};
+
 // A spectrum read from a file: intensities on an equally spaced wavelength grid.
 class Spectrum : public foundation::TabulatedFunction {
 public:
     bool Loaded = false;
     std::int16_t IOResult = 0;
+    // The file opened but has more than MaxSpectrumLines data lines: it is refused, not Loaded,
+    // with IOResult 0.
+    bool TooLong = false;
     std::string Name;
     long double Magnitude = NoMagnitude;
 };
 
-// Reads a spectrum file; Loaded and IOResult tell how it went.
+// Reads a spectrum file; Loaded, IOResult and TooLong tell how it went.
 Spectrum LoadSpectrum(std::string_view path);
 
 }  // namespace spectrometer

@@ -1,10 +1,8 @@
 #include "spectrometer/SpectrumWriter.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -17,35 +15,22 @@ namespace spectrometer {
 
 namespace {
 
-constexpr std::string_view LineEnd = "\r\n";
-
 std::string SpectrumFileText(std::string_view name, long double magnitude, long double firstWavelength,
                              long double step, std::span<const long double> intensities) {
     std::string text;
     if (!name.empty()) {
         text.append("'").append(name).append("'");
         if (magnitude != NoMagnitude) text.append(" ").append(foundation::RealToText(magnitude, 3));
-        text.append(LineEnd);
+        text.append(foundation::LineEnd);
     }
     for (std::size_t i = 0; i < intensities.size(); ++i) {
         const long double wavelength = firstWavelength + static_cast<long double>(i) * step;
         text.append(foundation::RealToText(wavelength, 2))
             .append(" ")
             .append(foundation::RealToText(intensities[i], 6))
-            .append(LineEnd);
+            .append(foundation::LineEnd);
     }
     return text;
-}
-
-// The create step of the rewrite. Opening to append makes a missing file and leaves an existing
-// one untouched until the new text replaces it whole; what fails here is a file that cannot be
-// created at all, told apart from a write that fails later.
-int CreateResult(std::string_view path) {
-    if (path.empty()) return foundation::IoNoName;
-    const std::string resolved = foundation::ResolveFileName(path);
-    errno = 0;
-    const foundation::FileHandle file(std::fopen(resolved.c_str(), "ab"));
-    return file ? foundation::IoSuccess : foundation::IoResultForPath(errno, resolved);
 }
 
 }  // namespace
@@ -53,11 +38,7 @@ int CreateResult(std::string_view path) {
 SpectrumFileResult WriteSpectrumFile(std::string_view path, std::string_view name, long double magnitude,
                                      long double firstWavelength, long double step,
                                      std::span<const long double> intensities) {
-    const int created = CreateResult(path);
-    if (created != foundation::IoSuccess) return {created, false};
-    const int written = foundation::ReplaceFileContents(
-        path, SpectrumFileText(name, magnitude, firstWavelength, step, intensities));
-    return {written, written != foundation::IoSuccess};
+    return foundation::ReplaceFileContents(path, SpectrumFileText(name, magnitude, firstWavelength, step, intensities));
 }
 
 std::vector<long double> NormalisedCounts(const ChannelArray& channels, int count) {

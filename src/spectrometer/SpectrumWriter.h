@@ -4,21 +4,20 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/FileNames.h"
+#include "foundation/TextFile.h"
 #include "spectrometer/Channel.h"
 #include "spectrometer/SaveTarget.h"
 
 namespace spectrometer {
 
-struct SpectrumFileResult {
-    int Result = foundation::IoSuccess;  // IoSuccess, or the result code of the failing call
-    bool WriteFailed = false;            // the file could be created but not written
-};
+// Result: IoSuccess or the code of the failing step; WriteFailed: the file was begun but not written.
+using SpectrumFileResult = foundation::SaveResult;
 
 // Writes a spectrum file: the header line when `name` is not empty (its magnitude with 3 decimals
 // unless it is NoMagnitude), then one line per intensity: the wavelength with 2 decimals, from
-// `firstWavelength` by `step`, and the intensity with 6 decimals. The file is replaced as a whole,
-// so a failure leaves any earlier contents in place. Shows nothing: the caller reports failures.
+// `firstWavelength` by `step`, and the intensity with 6 decimals. The file is replaced as a whole
+// (ReplaceFileContents), so a failure or a kill leaves any earlier contents in place. Shows
+// nothing: the caller reports failures.
 SpectrumFileResult WriteSpectrumFile(std::string_view path, std::string_view name, long double magnitude,
                                      long double firstWavelength, long double step,
                                      std::span<const long double> intensities);

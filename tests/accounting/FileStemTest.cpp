@@ -33,6 +33,8 @@ TEST(FileStemTest, StemsFromTheFirstName) {
         {"A/B/C/D/E/F", true, "ABCD", "cut to 8 first, then slashes dropped"},
         {"a\\b:c*d?", true, "abcd", "backslash, colon, star and question mark dropped"},
         {"x\"<>|y", true, "xy", "quote, angle brackets and bar dropped"},
+        {"Sean O'Brien", true, "SOBrie", "an apostrophe cannot be carried in the single-quoted lists"},
+        {"D'Arcy", true, "DArcy", "an apostrophe in a single word"},
         {"Tab\tDel\x7f", true, "TabDel", "control characters dropped"},
         {"...", true, "NOLOG", "only dots"},
         {"Jo /:*?", true, "J", "last word entirely unsafe"},

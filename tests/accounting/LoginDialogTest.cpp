@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "accounting/StudentLog.h"
 #include "platform/MessageBox.h"
 #include "platform/scripted/ScriptedHost.h"
+#include "support/TemporaryDirectory.h"
 
 namespace accounting {
 namespace {
@@ -65,6 +68,33 @@ TEST(LoginDialogTest, NoShowsTheDialogAgainWithWhatWasTyped) {
     EXPECT_EQ(login.Name4(), "Alexandria Jones");
     EXPECT_EQ(login.FileStem(), "Einstein");
     EXPECT_TRUE(host.AllScriptsUsed()) << host.UnusedScripts();
+}
+
+// A name pasted with line breaks once wrote a logout block of its own into the log.
+TEST(LoginDialogTest, PastedLineBreaksNeverReachTheLog) {
+    ScriptedHost host;
+    test_support::TemporaryDirectory dir;
+    LoginRecord login;
+    host.ScriptDialog("LOGIN", [](DialogDriver& d) {
+        d.Type(1011, "Eve\r\nLogout: ORVE_Spe\r\n");
+        d.Type(1012, "Sean\nO'Brien");
+        d.Type(1015, "\t12\n");
+        d.Press(1);
+    });
+    host.AnswerMessage("Login Complete", platform::IdYes);
+    RunLogin(nullptr, login);
+    EXPECT_EQ(login.Name1(), "Eve Logout: ORVE_Spe");
+    EXPECT_EQ(login.Name2(), "Sean O'Brien");
+    EXPECT_EQ(login.TableNumber(), "12");
+
+    const std::string path = (dir.Path() / "ORVELog.log").string();
+    StudentLog(std::string(SpectraProgramId), path, &login).WriteLogin();
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 9u) << "the login block and nothing else";
+    EXPECT_EQ(lines[3], "Name1: Eve Logout: ORVE_Spe\r");
+    EXPECT_EQ(lines[4], "Name2: Sean O'Brien\r");
 }
 
 // Which question an OK asks depends on the names and on the table number shown at set-up.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/RepeatedKills.h"
 #include "support/TemporaryDirectory.h"
 #include "platform/Host.h"
 #include "platform/MessageBox.h"
@@ -125,6 +127,29 @@ TEST_F(OptionsStoreTest, WorkingBaseMagnitudeStartsAgainAfterALoad) {
     OptionsStore next(Version, OptionsFile);
     ASSERT_TRUE(next.Load());
     EXPECT_EQ(next.Options().EffectiveBaseMagnitude, 10.0f);
+}
+
+TEST_F(OptionsStoreTest, KillDuringASaveLeavesBothFilesWhole) {
+    auto store = CreateOptionsStore(Version, OptionsFile);
+    std::vector<Bytes> records;
+    for (const char* table : {"1", "2"}) {
+        store->Options().TableNumber = table;
+        records.push_back(AsBytes(store->Options().Serialize()));
+    }
+    store->Save();
+    const auto isRecord = [&](const Bytes& bytes) {
+        return std::ranges::find(records, bytes) != records.end() || bytes == AsBytes(DefaultBytes());
+    };
+    test_support::KillDuringSaves(
+        100,
+        [&](long round) {
+            store->Options().TableNumber = round % 2 == 0 ? "1" : "2";
+            store->Save();
+        },
+        [&](int) {
+            EXPECT_TRUE(isRecord(ReadAll(OptionsFile))) << ReadAll(OptionsFile).size() << " bytes in the options file";
+            EXPECT_TRUE(isRecord(ReadAll(BackupFile))) << ReadAll(BackupFile).size() << " bytes in the backup";
+        });
 }
 
 struct ObsoleteCase {

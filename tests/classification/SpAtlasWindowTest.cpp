@@ -165,6 +165,26 @@ TEST_F(AtlasFixture, ThreeStandardsAreLoadedAndPainted) {
     EXPECT_LT(nameStart, 236);
 }
 
+TEST_F(AtlasFixture, AHugeSampleDrawsASpikeOffTheTopOfTheCanvas) {
+    // 0.5 every Angstrom but 1e30 at 4200 A, which is column 126: the trace climbs from column 125
+    // far beyond the top and comes down again into column 127.
+    std::string spike;
+    for (int w = 3900; w <= 4500; ++w) spike += std::to_string(w) + (w == 4200 ? " 1e30\r\n" : " 0.5\r\n");
+    WriteFile("SPIKE.SPC", spike);
+    WriteFile("TEST.ATL", "'Spike' 0 'SPIKE.SPC'\r\n");
+    auto window = Open();
+    ASSERT_NE(window->Standard(1), nullptr);
+
+    const platform::Canvas& canvas = window->OwnCanvas();
+    for (int y = 1; y < 50; ++y) {
+        SCOPED_TRACE("row " + std::to_string(y));
+        EXPECT_EQ(canvas.GetPixel(125, y), platform::Black) << "up from the flat trace at row 50";
+        EXPECT_EQ(canvas.GetPixel(126, y), Cyan) << "the spike's top lies far off the canvas";
+        EXPECT_EQ(canvas.GetPixel(127, y), platform::Black) << "and back down";
+    }
+    EXPECT_EQ(canvas.GetPixel(100, 50), platform::Black) << "the flat part at 0.5";
+}
+
 TEST_F(AtlasFixture, SelectRepaintsScrollsAndRedrawsTheOwner) {
     auto window = OpenFlatAtlas(8);
     ASSERT_EQ(window->GetScroller()->YRange, 4);

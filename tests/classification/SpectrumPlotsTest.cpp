@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "classification/ClassificationWindowFixture.h"
@@ -164,6 +165,28 @@ TEST_F(SpectrumPlotsTest, PhotoGraysOfNegativeAndTooBrightIntensitiesAreBlackAnd
     host.Command(w, CmPhoto);
     EXPECT_EQ(Pixel(100, 200), Black) << "an intensity below 0";
     EXPECT_EQ(Pixel(520, 200), White) << "an intensity of 2";
+}
+
+TEST_F(SpectrumPlotsTest, HugeIntensitiesRunOffThePlotAndDrawAtOnce) {
+    // 0.5, but 1e6 from 4100 to 4300 A: the trace leaves the plot at the top near 4100 A (column
+    // offset 167) and comes back near 4300 A (offset 333); between them it lies far above the window.
+    WriteSpectrum("U.SPC", "Bright", 3900, 4500, [](int w) { return w >= 4100 && w <= 4300 ? 1.0e6 : 0.5; });
+    SpClassificationWindow& w = Open();
+    w.LoadUnknown("U.SPC", "From List");
+    host.ProcessPending();
+    ASSERT_NE(w.Unknown, nullptr);
+
+    EXPECT_EQ(Pixel(100, MiddleBaseline - 50), Black) << "the flat part at 0.5";
+    EXPECT_EQ(Pixel(280, MiddleBaseline - 50), White) << "4200 A lies far above the plot";
+    EXPECT_EQ(Pixel(280, 100), White);
+    for (const auto& [from, to, side] : {std::tuple{190, 205, "near 4100 A"}, std::tuple{355, 370, "near 4300 A"}}) {
+        SCOPED_TRACE(side);
+        for (int y : {11, 100, 200}) {
+            // The steep flanks rise from the trace through the top band, clipped to the plot.
+            EXPECT_TRUE(AreaHas(Rect{from, y, to, y + 1}, Black)) << "row " << y;
+        }
+        EXPECT_FALSE(AreaHas(Rect{from, 5, to, 10}, Black)) << "nothing above the plot's frame";
+    }
 }
 
 TEST_F(SpectrumPlotsTest, ASpectrumShorterThanTheViewIsZeroWhereItHasNoData) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "accounting/FileStem.h"
 #include "classification/ClassificationWindowFixture.h"
 
 namespace classification::testing {
@@ -72,6 +73,7 @@ TEST_F(UnknownSpectraTest, FilesThatCannotBeReadOfferToEndTheExercise) {
         std::function<void(SpClassificationWindow&)> afterNo;
     };
     const std::string dir = options.DataDirectory;
+    WriteSpectrum("LONG.SPC", "Long", 0, 65536, [](int) { return 0.5; });  // one line more than a spectrum holds
     const std::vector<Case> cases = {
         {"a spectrum file", [](SpClassificationWindow& w) { w.LoadUnknown("GONE.SPC", "Gone"); },
          "Cannot Access Spectrum File\r\n" + dir + "GONE.SPC\r\nIOResult = 2\r\n\r\nTerminate Exercise?",
@@ -79,6 +81,9 @@ TEST_F(UnknownSpectraTest, FilesThatCannotBeReadOfferToEndTheExercise) {
              EXPECT_EQ(w.Unknown, nullptr);
              EXPECT_EQ(w.UnknownName, "Gone");
          }},
+        {"a spectrum file too long", [](SpClassificationWindow& w) { w.LoadUnknown("LONG.SPC", "Long"); },
+         "Spectrum File Too Long\r\n" + dir + "LONG.SPC\r\nMore Than 65536 Data Lines\r\n\r\nTerminate Exercise?",
+         [](SpClassificationWindow& w) { EXPECT_EQ(w.Unknown, nullptr); }},
         {"the unknowns list", [this](SpClassificationWindow& w) { host.Command(w, CmProgramList); },
          "Cannot Access Spectra List\r\n" + dir + "Classify.lst\r\nIOResult = 2\r\n\r\nTerminate Exercise?",
          [](SpClassificationWindow& w) {
@@ -191,6 +196,33 @@ TEST_F(UnknownSpectraTest, SavedSpectraAreTheStudentsOwnWhenFileAccessIsRestrict
         w.Destroy();
         host.ProcessPending();
     }
+}
+
+// The stem names the saved readings, and the saved-spectra list quotes their names with "'".
+TEST_F(UnknownSpectraTest, ReadingOfAStudentWithAnApostropheLoadsFromTheSavedSpectraList) {
+    login.SetName(1, "Sean O'Brien");
+    login.SetFileStem(accounting::MakeFileStem(login.Name1(), true));
+    options.RestrictFileAccess = true;
+    const std::string saved = login.FileStem().substr(0, 5) + "007.CSP";
+    WriteFlat(saved, "Vega", 0.5);
+    SpClassificationWindow& w = Open();
+    PickSpectrum(0);
+    host.Command(w, CmSavedSpectra);
+    EXPECT_NE(w.Unknown, nullptr) << saved << " loads; last message: " << LastText();
+    EXPECT_EQ(w.UnknownName, "Vega");
+    EXPECT_TRUE(host.AllScriptsUsed()) << host.UnusedScripts();
+}
+
+TEST_F(UnknownSpectraTest, LinkPlantedAtTheSavedSpectraListIsNotWrittenThrough) {
+    WriteFlat("JSMIT001.CSP", "Vega", 0.5);
+    WriteText("victim.txt", "keep me");
+    std::filesystem::create_symlink(directory.Path() / "victim.txt", directory.Path() / "USRLIST.TMP");
+    SpClassificationWindow& w = Open();
+    PickSpectrum(0);
+    host.Command(w, CmSavedSpectra);
+    EXPECT_EQ(w.UnknownName, "Vega");
+    std::ifstream in(directory.Path() / "victim.txt", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), "keep me");
 }
 
 TEST_F(UnknownSpectraTest, WithoutSavedSpectraOrTheirListNothingIsOffered) {

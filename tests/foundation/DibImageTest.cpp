@@ -248,15 +248,18 @@ TEST(DibImageTest, UnsupportedHeadersLoadNothing) {
 TEST(DibImageTest, PixelArrayOfExactly64MiBIsAccepted) {
     TemporaryDirectory dir;
     const Bmp bmp{8192, 8192, 8, 0, 40, {Bytes(8192, 7)}};
+    // The bottom row as written, then the other rows all 0.
+    Bytes file = bmp.Write();
+    file.resize(14 + 40 + 4 * 256 + 64 * 1024 * 1024, 0);
     DibImage image;
-    LoadDib(dir.Write("big.bmp", bmp.Write()).string(), image);
+    LoadDib(dir.Write("big.bmp", file).string(), image);
     ASSERT_TRUE(image.Loaded);
     ASSERT_EQ(image.Bits.size(), 64u * 1024 * 1024);
-    EXPECT_EQ(DibPixel(image, 8191, 8191), Colour(7)) << "bottom row, from the file";
-    EXPECT_EQ(DibPixel(image, 8191, 8190), Colour(0)) << "beyond the file: zero";
+    EXPECT_EQ(DibPixel(image, 8191, 8191), Colour(7)) << "bottom row";
+    EXPECT_EQ(DibPixel(image, 8191, 8190), Colour(0)) << "the row above it";
 }
 
-TEST(DibImageTest, TruncatedFileKeepsWhatWasThereAndZeroesTheRest) {
+TEST(DibImageTest, TruncatedFileIsRefusedUnlessItEndsInTheLastRow) {
     // 8 bits, 5 x 3: header 54 bytes, table 1024, rows of 8 bytes from 1078 to 1102.
     const Bmp bmp{5, 3, 8, 0, 40, {{1, 2, 3, 4, 5, 0, 0, 0}, {6, 7, 8, 9, 10, 0, 0, 0}, {11, 12, 13, 14, 15, 0, 0, 0}}};
     const Bytes full = bmp.Write();
@@ -269,11 +272,14 @@ TEST(DibImageTest, TruncatedFileKeepsWhatWasThereAndZeroesTheRest) {
     const std::vector<Case> cases = {
         {17, false, "cut before the header size"},
         {53, false, "information header one byte short"},
-        {54, true, "no colour table"},
-        {54 + 4 * 10 + 2, true, "cut inside the eleventh colour"},
-        {1078, true, "no pixel rows"},
-        {1078 + 11, true, "cut inside the second row"},
+        {54, false, "no colour table"},
+        {54 + 4 * 10 + 2, false, "cut inside the eleventh colour"},
+        {1078, false, "no pixel rows"},
+        {1078 + 11, false, "cut inside the second row"},
+        {1094, false, "cut before the last row"},
+        {1095, true, "cut inside the last row: what is missing reads 0"},
         {1101, true, "last byte missing"},
+        {1102, true, "whole"},
     };
     ASSERT_FALSE(cases.empty());
     TemporaryDirectory dir;
@@ -298,6 +304,19 @@ TEST(DibImageTest, TruncatedFileKeepsWhatWasThereAndZeroesTheRest) {
             EXPECT_EQ(image.Palette[i], expected) << "entry " << i;
         }
     }
+}
+
+TEST(DibImageTest, HeaderAloneDeclaringAHugePictureIsRefused) {
+    // 64 MiB of pixels declared, none there: refused before anything is allocated for them.
+    Bytes header = Bmp{8192, 8192, 8, 0, 40, {}}.Write();
+    header.resize(54);
+    TemporaryDirectory dir;
+    DibImage image;
+    LoadDib(dir.Write("header.bmp", header).string(), image);
+    EXPECT_FALSE(image.Loaded);
+    EXPECT_EQ(image.IOResult, 0) << "the open succeeded";
+    EXPECT_TRUE(image.Bits.empty());
+    EXPECT_EQ(image.Bits.capacity(), 0u);
 }
 
 TEST(DibImageTest, OpenResultsAndNames) {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -184,6 +187,76 @@ TEST(RecordList, InsertSortedKeepsOrderAndInsertionOrderOfEqualKeys) {
         ASSERT_NE(list.Current(), nullptr);
         EXPECT_EQ(list.Current()->Tag, 'n');
         EXPECT_EQ(Contents(list), c.after);
+    }
+}
+
+// Counts the comparisons the ordered insert asks for.
+class CountingList : public KeyedList {
+public:
+    bool Greater(const Keyed& listRecord, const Keyed& newRecord) const override {
+        ++Comparisons;
+        return KeyedList::Greater(listRecord, newRecord);
+    }
+    mutable long Comparisons = 0;
+};
+
+TEST(RecordList, InsertSortedOfOrderedInputComparesOnlyAtTheEnds) {
+    struct Case {
+        const char* order;
+        int (*key)(int i);
+    };
+    // Files come sorted (the bundled star files and index are), sometimes the other way round, and
+    // with runs of equal keys.
+    const std::vector<Case> cases = {
+        {"ascending", [](int i) { return i; }},
+        {"descending", [](int i) { return -i; }},
+        {"ascending with equal keys", [](int i) { return i / 7; }},
+        {"all equal", [](int) { return 5; }},
+    };
+    ASSERT_FALSE(cases.empty());
+    constexpr int Records = 5000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.order);
+        CountingList list;
+        for (int i = 0; i < Records; ++i) {
+            const Keyed r{c.key(i), 'r'};
+            list.InsertSorted(&r);
+            ASSERT_EQ(list.Current()->Key, r.Key);
+        }
+        EXPECT_EQ(list.Count(), Records);
+        EXPECT_LE(list.Comparisons, 2L * Records) << "a walk from the head costs some 12 million";
+    }
+}
+
+TEST(RecordList, InsertSortedInAnyOrderEqualsAStableSort) {
+    // Keys from a fixed pseudo-random sequence with many repeats; tags record the order of insertion.
+    std::uint32_t seed = 12345u;
+    const auto draw = [&seed](int range) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 16) % static_cast<std::uint32_t>(range));
+    };
+    for (int trial = 0; trial < 50; ++trial) {
+        KeyedList list;
+        std::vector<std::pair<int, int>> inserted;  // key, insertion number
+        const int count = 1 + draw(60);
+        for (int n = 0; n < count; ++n) {
+            const Keyed r{draw(12), static_cast<char>('!' + n)};
+            list.InsertSorted(&r);
+            inserted.push_back({r.Key, n});
+            ASSERT_EQ(list.Current()->Tag, r.Tag) << "the new record is current";
+            // Its index, counted from the head, is where the cursor says.
+            const std::int32_t index = list.CurrentIndex();
+            list.ResetCursor();
+            ASSERT_EQ(list.GoTo(static_cast<std::uint16_t>(index))->Tag, r.Tag) << "trial " << trial;
+        }
+        std::stable_sort(inserted.begin(), inserted.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::string expected;
+        for (const auto& [key, n] : inserted) {
+            if (!expected.empty()) expected += ' ';
+            expected += std::to_string(key) + static_cast<char>('!' + n);
+        }
+        EXPECT_EQ(Contents(list), expected) << "trial " << trial;
     }
 }
 

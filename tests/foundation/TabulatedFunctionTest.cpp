@@ -139,6 +139,16 @@ TEST(TabulatedFunctionTest, EndsStayInsideTheTableForInexactSteps) {
     }
 }
 
+TEST(TabulatedFunctionTest, ANeverFilledTableIsEmptyEverywhere) {
+    // The state of a spectrum whose file did not open: no values, both bounds 0.
+    const TabulatedFunction f;
+    for (const long double x : {0.0L, -0.0L, 1.0L, std::numeric_limits<long double>::quiet_NaN()}) {
+        bool ok = true;
+        EXPECT_EQ(f.Value(x, ok), 0.0L) << "x = " << x;
+        EXPECT_FALSE(ok) << "x = " << x;
+    }
+}
+
 TEST(TabulatedFunctionTest, TablesOfFewerThanThreePoints) {
     struct Case {
         long double x0;

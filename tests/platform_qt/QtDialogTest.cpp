@@ -6,7 +6,10 @@
 #include <vector>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -90,6 +93,62 @@ TEST(QtDialogTest, TypedFieldsReachTheDialogWithinTheirLimits) {
     EXPECT_EQ(dialog.Seen[1].Id, 1);
     EXPECT_EQ(dialog.Seen[1].First, "Ada Lovelace");
     EXPECT_EQ(dialog.Field(Table, 4), "7123");
+}
+
+// Types one character as the keyboard does, whatever alphabet it is from.
+void TypeCharacter(QWidget* widget, const QString& character) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, character);
+    QApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, character);
+    QApplication::sendEvent(widget, &release);
+}
+
+// Characters the program's files cannot hold were once stored as "?" without a word.
+TEST(QtDialogTest, CharactersOutsideTheFilesCodePageAreRefusedWithAMessage) {
+    LoginProbe dialog;
+    std::vector<QString> shown;
+    const auto answerMessages = [&shown] {
+        QTimer::singleShot(0, [&shown] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) return;
+            shown.push_back(box->windowTitle() + ": " + box->text());
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+    };
+    RunAs(dialog, [&] {
+        QLineEdit* first = Field(FirstName);
+        ASSERT_NE(first, nullptr);
+        TypeCharacter(first, QString(QChar(0x0141)));  // the L with stroke of a Polish name
+        QTest::keyClicks(first, "ukasz");
+        answerMessages();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(first->text(), QString("ukasz"));
+
+        first->clear();
+        for (const QChar c : QString("M") + QChar(0xFC) + QChar(0x20AC)) TypeCharacter(first, QString(c));
+        EXPECT_EQ(first->text(), QString("M") + QChar(0xFC) + QChar(0x20AC)) << "Windows-1252 letters and signs";
+        QCoreApplication::processEvents();
+        QTest::keyClicks(first, "too long for the limit of forty characters");
+        QCoreApplication::processEvents();
+        QTest::keyClick(first, Qt::Key_Return);
+    });
+    ASSERT_EQ(shown.size(), 1u) << "one message for the refused letter, none for the rest";
+    EXPECT_EQ(shown[0], QString("Character Not Accepted: This character cannot be stored in the exercise's files.\n"
+                                "Please type a similar letter instead."));
+    ASSERT_FALSE(dialog.Seen.empty());
+    EXPECT_EQ(dialog.Seen.back().First.substr(0, 3), "M\xFC\x80");
+}
+
+TEST(QtDialogTest, PastedLineBreaksAreNotReadBack) {
+    LoginProbe dialog;
+    RunAs(dialog, [] {
+        QLineEdit* first = Field(FirstName);
+        ASSERT_NE(first, nullptr);
+        QApplication::clipboard()->setText("Eve\r\nLogout: ORVE_Spe\r\n");
+        first->paste();
+        QTest::keyClick(first, Qt::Key_Return);
+    });
+    EXPECT_EQ(dialog.Field(FirstName, 40), "Eve Logout: ORVE_Spe");
 }
 
 TEST(QtDialogTest, EscapeIsButtonTwo) {

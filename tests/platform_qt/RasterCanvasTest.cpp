@@ -306,6 +306,83 @@ TEST(RasterCanvasTest, EveryDrawingCallTellsTheListener) {
     }
 }
 
+
+// Drawing far beyond the canvas: only what lands on it is walked, and it is what the whole walk
+// would have drawn there.
+TEST(RasterCanvasTest, LinesReachingFarOffTheCanvasDrawOnlyTheirPartOnIt) {
+    struct Case {
+        Point from;
+        Point to;
+        PixelSet expected;
+        const char* source;
+    };
+    PixelSet diagonal;
+    for (int k = 0; k < 12; ++k) diagonal.insert({k, k});
+    const std::vector<Case> cases = {
+        {{5, 5}, {6, 2000000000}, Box(5, 5, 6, 12), "steep: x moves on only half-way, a billion rows down"},
+        {{6, 2000000000}, {5, 5}, Box(5, 6, 6, 12), "the same drawn upwards, its end point left out"},
+        {{-2000000000, 3}, {2000000000, 3}, Box(0, 3, 12, 4), "a row right across"},
+        {{-2147483647, -2147483647}, {2147483647, 2147483647}, diagonal, "corner to corner of the int range"},
+        {{100, -5}, {2000000000, -9}, {}, "passing the canvas by"},
+    };
+    ASSERT_FALSE(cases.empty());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        RasterCanvas canvas(12, 12);
+        canvas.MoveTo(c.from.X, c.from.Y);
+        canvas.LineTo(c.to.X, c.to.Y);
+        const PixelSet painted = Painted(canvas);
+        EXPECT_EQ(painted, c.expected) << Show(painted);
+    }
+}
+
+TEST(RasterCanvasTest, AClippedLineHasThePixelsAndDashesOfTheWholeWalk) {
+    // A small canvas looking at logical (490, 490)-(510, 510), against one large enough for every
+    // line whole: the lines run from one side of the window to the other, at many slopes.
+    constexpr int Whole = 1000;
+    constexpr int Window = 20;
+    constexpr Point Corner{490, 490};
+    const std::vector<Pen> pens = {Pen{}, Pen{PenStyle::Dash, 1, Black}, Pen{PenStyle::Dot, 1, Black},
+                                   Pen{PenStyle::Solid, 3, Black}};
+    // Through the window's middle, give or take a few pixels, from edge to edge of the whole; odd
+    // and even lengths, so that the walk meets exact halves too.
+    std::vector<std::pair<Point, Point>> lines;
+    for (int k = 0; k < 20; ++k) {
+        const int along = 25 + k * 50;
+        const int aside = k % 7 - 3;
+        const int end = 998 + k % 2;
+        lines.push_back({{along, 0}, {999 - along + aside, end}});          // steep
+        lines.push_back({{999, along}, {999 - end, 999 - along + aside}});  // shallow, right to left
+    }
+    ASSERT_FALSE(lines.empty());
+    for (std::size_t p = 0; p < pens.size(); ++p) {
+        for (const auto& [from, to] : lines) {
+            SCOPED_TRACE("pen " + std::to_string(p) + ", line (" + std::to_string(from.X) + "," +
+                         std::to_string(from.Y) + ")-(" + std::to_string(to.X) + "," + std::to_string(to.Y) + ")");
+            RasterCanvas whole(Whole, Whole);
+            RasterCanvas window(Window, Window);
+            window.SetOrigin(Point{-Corner.X, -Corner.Y});
+            for (RasterCanvas* canvas : {&whole, &window}) {
+                canvas->SetBackgroundColor(Rgb(255, 0, 0));
+                canvas->SelectPen(pens[p]);
+                // A polyline: the second segment's dashes go on from where the first one's stopped.
+                canvas->MoveTo(from.X, from.Y);
+                canvas->LineTo(to.X, to.Y);
+                canvas->LineTo(from.X, to.Y);
+            }
+            int differing = 0;
+            for (int y = 0; y < Window; ++y) {
+                for (int x = 0; x < Window; ++x) {
+                    if (window.GetPixel(Corner.X + x, Corner.Y + y) != whole.GetPixel(Corner.X + x, Corner.Y + y)) {
+                        ++differing;
+                    }
+                }
+            }
+            EXPECT_EQ(differing, 0);
+        }
+    }
+}
+
 }  // namespace
 
 namespace platform::qt {

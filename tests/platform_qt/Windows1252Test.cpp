@@ -8,6 +8,7 @@
 
 namespace {
 
+using platform::qt::FitsWindows1252;
 using platform::qt::FromQString;
 using platform::qt::ToQString;
 
@@ -52,6 +53,15 @@ TEST(Windows1252Test, CharactersOutsideTheCodePageBecomeQuestionMarks) {
     // and the C1 control that the euro sign took the place of.
     const char32_t text[] = {U'a', U'\u4E2D', U'\U0001F31F', U'\u0080', U'b'};
     EXPECT_EQ(FromQString(QString::fromUcs4(text, 5)), "a???b");
+    for (int i = 1; i < 4; ++i) EXPECT_FALSE(FitsWindows1252(QString::fromUcs4(&text[i], 1))) << "character " << i;
+    EXPECT_FALSE(FitsWindows1252(QString::fromUcs4(U"\u0141ukasz", 6))) << "the Polish L with stroke";
+}
+
+TEST(Windows1252Test, EveryByteFitsTheCodePage) {
+    std::string all;
+    for (int b = 1; b < 256; ++b) all.push_back(static_cast<char>(b));
+    EXPECT_TRUE(FitsWindows1252(ToQString(all)));
+    EXPECT_TRUE(FitsWindows1252(QString()));
 }
 
 }  // namespace

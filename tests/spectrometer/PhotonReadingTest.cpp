@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -244,6 +245,62 @@ TEST(PhotonReadingTest, StepReportsTheLimitOnlyAboveOneThousand) {
             EXPECT_EQ(result.SignalToNoise, c.expectedRatio) << c.source << ", step " << step;
             EXPECT_EQ(result.LimitExceeded, c.exceeded) << c.source << ", step " << step;
         }
+    }
+}
+
+TEST(PhotonReadingTest, CountsThatWouldOverflowSaturate) {
+    constexpr std::int32_t Full = std::numeric_limits<std::int32_t>::max();
+    struct Case {
+        const char* source;
+        long double baseMagnitude;
+        long double starMagnitude;
+        long double slitFactor;
+        Spectrum spectrum;
+        bool channelsFull;  // every channel holds a full count after the steps
+        bool skyFull;       // and so does the sky total
+    };
+    const std::vector<Case> cases = {
+        {"an intensity of 1e9: 5e10 photons a channel a step", 9.0L, 9.0L, 1.0L, FlatSpectrum(1.0e9L), true, false},
+        {"base magnitude 30, a star of 8 in the slit", 30.0L, 8.0L, 1.0L, FlatSpectrum(1.0L), true, false},
+        {"base magnitude 30, sky alone: 750 million sky photons a step", 30.0L, 8.0L, 0.0L, FlatSpectrum(1.0L),
+         false, true},
+        {"an infinite star rate: full where the spectrum is not 0, nothing where it is", 9.0L, -1.0e4000L, 1.0L,
+         SampledSpectrum(3900.0L, 4500.0L, [](std::size_t k) { return k < 300 ? 0.0L : 1.0L; }), false, false},
+    };
+    ASSERT_FALSE(cases.empty());
+    platform::scripted::VirtualClock clock;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        PhotonOptions options = DefaultOptions();
+        options.EffectiveBaseMagnitude = c.baseMagnitude;
+        PhotonReading reading;
+        reading.Prepare(options, "Test star", c.starMagnitude, c.slitFactor, c.spectrum, PlotBase);
+        reading.Start(3900.0L, clock);
+        foundation::RandomGenerator rng;
+        rng.SetSeed(11u);
+        std::vector<std::int32_t> before(ChannelCount, 0);
+        StepResult result;
+        for (int step = 0; step < 5; ++step) {
+            result = reading.Step(DefaultPhotons, rng);
+            for (std::size_t i = 0; i < reading.Channels.size(); ++i) {
+                ASSERT_GE(reading.Channels[i].Count, before[i]) << "channel " << i + 1 << ", step " << step;
+                before[i] = reading.Channels[i].Count;
+            }
+            ASSERT_GE(reading.TotalSky, 0) << "step " << step;
+            ASSERT_GE(reading.TotalStar, 0) << "step " << step;
+        }
+        if (c.channelsFull) {
+            for (const Channel& channel : reading.Channels) {
+                ASSERT_EQ(channel.Count, Full);
+            }
+            EXPECT_EQ(reading.TotalStar, std::int64_t{Full} * ChannelCount) << "the star filled every channel";
+            EXPECT_EQ(reading.MaxCount, Full);
+        }
+        if (c.skyFull) {
+            EXPECT_EQ(reading.TotalSky, Full);
+        }
+        EXPECT_EQ(reading.Total, reading.TotalSky + reading.TotalStar);
+        EXPECT_TRUE(result.LimitExceeded) << "S/N " << result.SignalToNoise;
     }
 }
 

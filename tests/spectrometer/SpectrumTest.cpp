@@ -48,6 +48,12 @@ TEST(SpectrumTest, ReadsHeaderAndSamples) {
          {1.0L, 2.0L}},
         {"invalid intensity reads 0.0", "3900 x\r\n3901 2\r\n", "", NoMagnitude, 3900.0L, 3901.0L, 1,
          {0.0L, 2.0L}},
+        {"a wavelength alone has no intensity: 0.0, not the wavelength again", "3900\r\n3901 2\r\n  3902\r\n",
+         "", NoMagnitude, 3900.0L, 3902.0L, 2, {0.0L, 2.0L, 0.0L}},
+        {"a wavelength and blanks: 0.0", "3900   \r\n3901 2\r\n", "", NoMagnitude, 3900.0L, 3901.0L, 1,
+         {0.0L, 2.0L}},
+        {"a line is read up to 255 characters", "3900" + std::string(251, ' ') + "7\r\n3901 2\r\n", "", NoMagnitude,
+         3900.0L, 3901.0L, 1, {0.0L, 2.0L}},
         {"only the first and last wavelength count", "3900 1\r\n9999 2\r\n3904 3\r\n", "", NoMagnitude, 3900.0L,
          3904.0L, 2, {1.0L, 2.0L, 3.0L}},
         {"last line without a line end", "3900 1\r\n3901 2", "", NoMagnitude, 3900.0L, 3901.0L, 1, {1.0L, 2.0L}},
@@ -94,6 +100,30 @@ TEST(SpectrumTest, SingleLineFileIsOnePoint) {
     EXPECT_TRUE(ok) << "the one wavelength is inside the spectrum";
     EXPECT_EQ(s.Value(4100.5L, ok), 0.0L);
     EXPECT_FALSE(ok);
+}
+
+// `lines` data lines from 3900 Angstroms up in steps of 0.01, each of intensity 0.5, after a header.
+std::string LongSpectrum(std::size_t lines) {
+    std::string text = "'Long' 4\r\n";
+    for (std::size_t i = 0; i < lines; ++i) text += std::to_string(390000 + i) + "e-2 0.5\r\n";
+    return text;
+}
+
+TEST(SpectrumTest, AsManyLinesAsTheTableHoldsAreReadAndMoreAreRefused) {
+    TemporaryDirectory dir;
+    const Spectrum full = LoadSpectrum(WriteText(dir.Path(), "full.dat", LongSpectrum(MaxSpectrumLines)));
+    EXPECT_TRUE(full.Loaded);
+    EXPECT_FALSE(full.TooLong);
+    EXPECT_EQ(full.N, 65535);
+    EXPECT_EQ(full.X1, 4555.35L);
+    EXPECT_EQ(full.Values.back(), 0.5L);
+
+    const Spectrum over = LoadSpectrum(WriteText(dir.Path(), "over.dat", LongSpectrum(MaxSpectrumLines + 1)));
+    EXPECT_FALSE(over.Loaded) << "one line more must not wrap round to a one-point spectrum";
+    EXPECT_TRUE(over.TooLong);
+    EXPECT_EQ(over.IOResult, foundation::IoSuccess) << "the file did open";
+    EXPECT_TRUE(over.Values.empty());
+    EXPECT_EQ(over.Name, "");
 }
 
 TEST(SpectrumTest, UnopenedFileIsNotLoaded) {

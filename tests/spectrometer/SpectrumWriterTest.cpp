@@ -15,6 +15,7 @@
 #include "platform/scripted/ScriptedHost.h"
 #include "spectrometer/Spectrum.h"
 #include "spectrometer/SpectrumTestFiles.h"
+#include "support/RepeatedKills.h"
 #include "support/TemporaryDirectory.h"
 
 namespace spectrometer {
@@ -266,6 +267,24 @@ TEST(SpectrumWriteFailureTest, FailedWriteOfAReadingEndsTheProgram) {
     }
     ASSERT_EQ(host.Messages().size(), 1u);
     EXPECT_NE(host.Messages()[0].Text.find(path), std::string::npos) << host.Messages()[0].Text;
+}
+
+// A kill during the first save of a reading once left an empty file of the reading's name.
+TEST(SpectrumWriteKillTest, KillDuringAFirstSaveLeavesNoFileOrTheWholeReading) {
+    TemporaryDirectory dir;
+    const fs::path path = dir.Path() / "JSmit007.CSP";
+    const std::vector<long double> intensities(ChannelCount, 0.5L);
+    test_support::KillDuringSaves(
+        100,
+        [&](long) {
+            fs::remove(path);
+            WriteSpectrumFile(path.string(), "Star", 5.0L, 3900.0L, 1.0L, intensities);
+        },
+        [&](int) {
+            if (fs::exists(path)) {
+                EXPECT_EQ(ReadLines(path.string()).size(), ChannelCount + 1);
+            }
+        });
 }
 
 }  // namespace

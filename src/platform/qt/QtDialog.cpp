@@ -1,5 +1,7 @@
 #include "platform/qt/QtDialog.h"
 
+#include <utility>
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -8,8 +10,12 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTimer>
+#include <QValidator>
 
+#include "platform/MessageBox.h"
 #include "platform/qt/IconImages.h"
+#include "platform/qt/QtMessageBox.h"
 #include "platform/qt/Windows1252.h"
 
 namespace platform::qt {
@@ -49,6 +55,25 @@ bool Shows(const QListWidget& list, const QStringList& items) {
     return true;
 }
 
+// The exercise's files are Windows-1252: a typed or pasted character they cannot hold (the Polish
+// L with stroke, say) is refused with a word, rather than stored as "?" without one.
+class Windows1252Validator final : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int& position) const override {
+        (void)position;
+        if (FitsWindows1252(input)) return Acceptable;
+        refused_ = true;
+        return Invalid;
+    }
+    // True once after each refusal; the edit also refuses text beyond its limit, silently.
+    bool TakeRefusal() { return std::exchange(refused_, false); }
+
+private:
+    mutable bool refused_ = false;
+};
+
 Qt::Alignment AlignmentOf(unsigned style) {
     const Qt::Alignment across = (style & AlignCenter) != 0  ? Qt::AlignHCenter
                                  : (style & AlignRight) != 0 ? Qt::AlignRight
@@ -87,6 +112,16 @@ QWidget* QtDialog::Build(const ControlState& state) {
             auto* edit = new QLineEdit(this);
             if ((style & Password) != 0) edit->setEchoMode(QLineEdit::Password);
             edit->setReadOnly((style & ReadOnly) != 0);
+            auto* validator = new Windows1252Validator(edit);
+            edit->setValidator(validator);
+            connect(edit, &QLineEdit::inputRejected, this, [this, validator] {
+                if (!validator->TakeRefusal()) return;
+                // After the key press, not inside it.
+                QTimer::singleShot(0, this, [this] {
+                    RunMessageBox(this, std::string(UnstorableCharacterText), std::string(UnstorableCharacterCaption),
+                                  MbOk | MbIconExclamation);
+                });
+            });
             return edit;
         }
         case ControlKind::PushButton:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -9,6 +10,11 @@
 #include "platform/Dialog.h"
 
 namespace platform::qt {
+
+// Shown when an edit field refuses a character that the program's files cannot hold.
+inline constexpr std::string_view UnstorableCharacterCaption = "Character Not Accepted";
+inline constexpr std::string_view UnstorableCharacterText =
+    "This character cannot be stored in the exercise's files.\r\nPlease type a similar letter instead.";
 
 // A program dialog as a modal Qt dialog: the template's controls as widgets at their rectangles,
 // each named by its id (so that tests can find it), showing the dialog's control states. Every

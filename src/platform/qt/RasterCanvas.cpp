@@ -53,6 +53,95 @@ DashPattern PatternOf(PenStyle style) {
     }
 }
 
+// The pixels of a line from `from` up to `to` (left out), numbered from 0, as the all-octant
+// Bresenham walk visits them: the longer axis moves at every pixel, the shorter one as the error
+// term says. Pixel i can also be reached at once: after i steps along the longer axis of length M
+// the shorter one (length m) has moved floor((2 i m + M) / (2 M)), the error term following from
+// both, so the walk can start wherever the canvas begins.
+class LineWalk {
+public:
+    LineWalk(Point from, Point to)
+        : from_(from),
+          dx_(std::abs(std::int64_t{to.X} - from.X)),
+          dy_(-std::abs(std::int64_t{to.Y} - from.Y)),
+          sx_(from.X < to.X ? 1 : -1),
+          sy_(from.Y < to.Y ? 1 : -1),
+          xMajor_(dx_ >= -dy_),
+          major_(std::max(dx_, -dy_)),
+          minor_(std::min(dx_, -dy_)) {}
+
+    // Pixels from `from` to `to`, `to` left out.
+    std::int64_t Length() const { return major_; }
+
+    // The first and last pixel whose dots, reaching `reach` pixels round them, may touch `area`;
+    // first > last when none can.
+    std::pair<std::int64_t, std::int64_t> Stretch(const Rect& area, int reach) const {
+        const std::int64_t start = xMajor_ ? from_.X : from_.Y;
+        const std::int64_t low = std::int64_t{xMajor_ ? area.Left : area.Top} - reach;
+        const std::int64_t high = std::int64_t{xMajor_ ? area.Right : area.Bottom} - 1 + reach;
+        const bool forwards = (xMajor_ ? sx_ : sy_) > 0;
+        const std::int64_t first = forwards ? low - start : start - high;
+        const std::int64_t last = forwards ? high - start : start - low;
+        return {std::max<std::int64_t>(first, 0), std::min(last, major_ - 1)};
+    }
+
+    void JumpTo(std::int64_t i) {
+        if (i == 0) {  // most lines start on the canvas: no arithmetic needed
+            x_ = from_.X;
+            y_ = from_.Y;
+            error_ = dx_ + dy_;
+            return;
+        }
+        // i and m are below 2^32, so their product fits in 64 bits unsigned; the rest stays small.
+        const std::uint64_t product = static_cast<std::uint64_t>(i) * static_cast<std::uint64_t>(minor_);
+        const auto major = static_cast<std::uint64_t>(major_);
+        const std::uint64_t quotient = product / major;
+        const std::uint64_t remainder = product % major;
+        const std::uint64_t carry = (2 * remainder + major) / (2 * major);
+        const auto j = static_cast<std::int64_t>(quotient + carry);
+        // The error term as the walk leaves it: dx + dy plus dy for every x step, dx for every y step.
+        const std::int64_t excess = static_cast<std::int64_t>(remainder) - static_cast<std::int64_t>(carry) * major_;
+        if (xMajor_) {
+            x_ = from_.X + sx_ * i;
+            y_ = from_.Y + sy_ * j;
+            error_ = major_ - minor_ - excess;
+        } else {
+            x_ = from_.X + sx_ * j;
+            y_ = from_.Y + sy_ * i;
+            error_ = minor_ - major_ + excess;
+        }
+    }
+
+    void Advance() {
+        const std::int64_t twice = 2 * error_;
+        if (twice >= dy_) {
+            error_ += dy_;
+            x_ += sx_;
+        }
+        if (twice <= dx_) {
+            error_ += dx_;
+            y_ += sy_;
+        }
+    }
+
+    // On the line between the end points, so within int.
+    int X() const { return static_cast<int>(x_); }
+    int Y() const { return static_cast<int>(y_); }
+
+private:
+    Point from_;
+    std::int64_t dx_;
+    std::int64_t dy_;
+    int sx_;
+    int sy_;
+    bool xMajor_;
+    std::int64_t major_;
+    std::int64_t minor_;
+    std::int64_t x_ = 0;
+    std::int64_t y_ = 0;
+    std::int64_t error_ = 0;
+};
+
 }  // namespace
 
 QFont StockFont(Font font) {
@@ -124,30 +213,24 @@ int RasterCanvas::DrawLine(Point from, Point to, int step) {
     // Wide pens are always solid, as on Windows; the gaps of a styled pen take the background
     // colour when the background is opaque.
     const DashPattern pattern = pen_.Width > 1 ? PatternOf(PenStyle::Solid) : PatternOf(pen_.Style);
-    const int dx = std::abs(to.X - from.X);
-    const int dy = -std::abs(to.Y - from.Y);
-    const int sx = from.X < to.X ? 1 : -1;
-    const int sy = from.Y < to.Y ? 1 : -1;
-    int error = dx + dy;
-    Point p = from;
-    while (p != to) {
-        if (step % pattern.Period < pattern.On) {
-            PenDot(p.X, p.Y);
+    LineWalk walk(from, to);
+    // Only the stretch whose pen dots can reach the drawing area is walked, so a line far beyond
+    // the canvas costs no more than one across it.
+    const auto [first, last] = walk.Stretch(DrawArea(), std::max(pen_.Width, 1));
+    // Only the place in the pattern matters to the next line of a polyline.
+    const int end = static_cast<int>((step + walk.Length()) % pattern.Period);
+    if (first > last) return end;
+    walk.JumpTo(first);
+    int phase = static_cast<int>((step + first) % pattern.Period);
+    for (std::int64_t i = first; i <= last; ++i, walk.Advance()) {
+        if (phase < pattern.On) {
+            PenDot(walk.X(), walk.Y());
         } else if (backgroundMode_ == BackgroundMode::Opaque) {
-            Plot(p.X, p.Y, backgroundColour_);
+            Plot(walk.X(), walk.Y(), backgroundColour_);
         }
-        ++step;
-        const int twice = 2 * error;
-        if (twice >= dy) {
-            error += dy;
-            p.X += sx;
-        }
-        if (twice <= dx) {
-            error += dx;
-            p.Y += sy;
-        }
+        if (++phase == pattern.Period) phase = 0;
     }
-    return step;
+    return end;
 }
 
 void RasterCanvas::MoveTo(int x, int y) { current_ = Point{x, y}; }

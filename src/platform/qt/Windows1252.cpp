@@ -16,12 +16,19 @@ constexpr std::array<char16_t, 32> HighControls = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-char ToByte(char32_t code) {
-    if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) return static_cast<char>(code);
+constexpr int NoByte = -1;
+
+int ByteOf(char32_t code) {
+    if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) return static_cast<int>(code);
     for (std::size_t i = 0; i < HighControls.size(); ++i) {
-        if (HighControls[i] == code) return static_cast<char>(0x80 + i);
+        if (HighControls[i] == code) return static_cast<int>(0x80 + i);
     }
-    return '?';
+    return NoByte;
+}
+
+char ToByte(char32_t code) {
+    const int byte = ByteOf(code);
+    return byte == NoByte ? '?' : static_cast<char>(byte);
 }
 
 }  // namespace
@@ -40,6 +47,13 @@ std::string FromQString(const QString& text) {
     std::string result;
     for (char32_t code : text.toUcs4()) result.push_back(ToByte(code));
     return result;
+}
+
+bool FitsWindows1252(const QString& text) {
+    for (char32_t code : text.toUcs4()) {
+        if (ByteOf(code) == NoByte) return false;
+    }
+    return true;
 }
 
 }  // namespace platform::qt

@@ -13,5 +13,7 @@ namespace platform::qt {
 QString ToQString(std::string_view text);
 // Characters that Windows-1252 cannot hold become '?', as the Windows conversion does.
 std::string FromQString(const QString& text);
+// True when FromQString keeps every character of `text`.
+bool FitsWindows1252(const QString& text);
 
 }  // namespace platform::qt
