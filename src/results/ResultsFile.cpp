@@ -17,23 +17,25 @@ namespace {
 
 constexpr char Quote = '"';
 constexpr char Tab = '\t';
-constexpr std::string_view LineEnd = "\r\n";
 constexpr std::string_view HeadingLine = "\"Object\"\t\"V Mag\"\t\"Spectrum\"\t\"Remarks\"";
 constexpr std::string_view HeadingMark = "\"Object\"";
 constexpr std::size_t FileMagnitudeLength = 6;
 
 std::string Quoted(std::string_view text) { return Quote + std::string(text) + Quote; }
 
+// The text and its line end.
+std::string Line(std::string_view text) { return std::string(text) + std::string(foundation::LineEnd); }
+
 std::string Header(const accounting::LoginRecord& login) {
     foundation::CalendarDate now;
     foundation::Today(platform::SystemClock(), now);
-    std::string text = Quoted(foundation::NumericDate(now)) + Tab +
-                       Quoted(foundation::FormatClockTime(now.Time, 0, ":", "")) + std::string(LineEnd);
-    text += Quoted("Table Number: " + login.TableNumber()) + std::string(LineEnd) + std::string(LineEnd);
+    std::string text =
+        Line(Quoted(foundation::NumericDate(now)) + Tab + Quoted(foundation::FormatClockTime(now.Time, 0, ":", "")));
+    text += Line(Quoted("Table Number: " + login.TableNumber())) + Line("");
     for (int n = 1; n <= accounting::NameCount; ++n) {
-        if (!login.Name(n).empty()) text += Quoted(login.Name(n)) + std::string(LineEnd);
+        if (!login.Name(n).empty()) text += Line(Quoted(login.Name(n)));
     }
-    return text + std::string(LineEnd) + std::string(HeadingLine) + std::string(LineEnd);
+    return text + Line("") + Line(HeadingLine);
 }
 
 // The file's bytes, which an append adds to; a result code.
@@ -96,12 +98,12 @@ int WriteResultsFile(ResultsSet& results, const std::string& name, bool append) 
         return read;
     } else if (!bytes.empty() && bytes.back() != '\n') {
         // A last line without its end would run into the first new record.
-        bytes += LineEnd;
+        bytes += Line("");
     }
-    results.ForEach([&bytes](const ClassificationRecord& r) { bytes += RecordLine(r) + std::string(LineEnd); });
-    const int result = foundation::ReplaceFileContents(name, bytes);
-    if (result == foundation::IoSuccess) results.SavedMark = true;
-    return result;
+    results.ForEach([&bytes](const ClassificationRecord& r) { bytes += Line(RecordLine(r)); });
+    const foundation::SaveResult saved = foundation::ReplaceFileContents(name, bytes);
+    if (saved.Saved()) results.SavedMark = true;
+    return saved.Result;
 }
 
 void ReadResultsFile(ResultsSet& results, const std::string& name) {

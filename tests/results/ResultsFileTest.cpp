@@ -108,11 +108,12 @@ TEST_F(ResultsTest, AFailedWriteSaysSoAndLeavesTheOldFileAndTheMark) {
     EXPECT_EQ(ReadText("JSmith.CTX"), "old contents");
 }
 
-// A name that is a directory stands for a file that exists but cannot be read.
-TEST_F(ResultsTest, AnAppendNeverReplacesAFileItCannotRead) {
+// A name that is a directory stands for a file that exists but can be neither read nor replaced.
+TEST_F(ResultsTest, NeitherAnAppendNorAFullWriteReplacesWhatCannotBeRead) {
     std::filesystem::create_directories(directory / "JSmith.CTX" / "inside");
     Add("Vega", 0.03f, "A0 V");
     EXPECT_EQ(WriteResultsFile(set, PathOf("JSmith.CTX"), true), foundation::IoAccessDenied);
+    EXPECT_EQ(WriteResultsFile(set, PathOf("JSmith.CTX"), false), foundation::IoAccessDenied);
     EXPECT_FALSE(set.SavedMark);
     EXPECT_TRUE(std::filesystem::is_directory(directory / "JSmith.CTX" / "inside"));
 }
