@@ -4,7 +4,7 @@ SANITIZE   ?= build-sanitize
 JOBS       ?= $(shell nproc)
 EXERCISE   ?= $(BUILD)/exercise
 
-.PHONY: all deps configure build test test-sanitize bench run data clean
+.PHONY: all deps configure build test test-sanitize bench run package data clean
 
 all: build
 
@@ -32,6 +32,10 @@ test-sanitize: deps $(SANITIZE)/CMakeCache.txt
 
 bench: build
 	$(BUILD)/bin/orve-bench
+
+# The Debian package of the program, from the build's install rules: $(BUILD)/package/*.deb.
+package: build
+	cpack --config $(BUILD)/CPackConfig.cmake -B $(BUILD)/package
 
 # The program runs in a working exercise directory: the bundled data is copied there once, and
 # files a user changed there are never overwritten.

@@ -1,6 +1,5 @@
 #include "accounting/StudentLog.h"
 
-#include <cerrno>
 #include <cstdint>
 #include <utility>
 
@@ -25,8 +24,6 @@ std::string ElapsedText(const foundation::CalendarDate& start, const foundation:
     const std::string dayPart = days != 0 ? foundation::IntToText(days) + "Days, " : std::string();
     return dayPart + LogTime(time);
 }
-
-[[noreturn]] void WriteFailed(const std::string& path) { platform::IoErrorExit(path, foundation::LastIoResult()); }
 
 }  // namespace
 
@@ -62,14 +59,12 @@ void StudentLog::AddRecordLines(std::vector<std::string>& lines, const foundatio
     lines.push_back("Table: " + login_->TableNumber());
 }
 
+// A whole block at once: programs sharing one exercise directory write to the same log.
 void StudentLog::AppendBlock(const std::vector<std::string>& lines) const {
-    foundation::TextWriter log;
-    if (log.Append(logFileName_) != foundation::IoSuccess && log.Create(logFileName_) != foundation::IoSuccess) return;
-    errno = 0;
-    for (const std::string& line : lines) {
-        if (!log.WriteLine(line)) WriteFailed(log.Path());
-    }
-    if (!log.Close()) WriteFailed(log.Path());
+    std::string block;
+    for (const std::string& line : lines) block.append(line).append(foundation::LineEnd);
+    const foundation::SaveResult result = foundation::AppendFileContents(logFileName_, block);
+    if (result.WriteFailed) platform::IoErrorExit(foundation::ResolveFileName(logFileName_), result.Result);
 }
 
 }  // namespace accounting

@@ -23,8 +23,10 @@ using namespace resources::classify;
 
 namespace {
 
-// The list of saved spectra is written to the current directory for the list dialog and deleted after.
-constexpr const char* SavedSpectraList = "USRLIST.TMP";
+// The list of saved spectra is written to the current directory for the list dialog and deleted as
+// soon as it is read. Each program names its own, since a lab's programs may share the directory.
+constexpr std::string_view SavedSpectraStem = "USRLIST";
+constexpr std::string_view SavedSpectraExtension = ".TMP";
 constexpr std::size_t OwnPrefixLength = 5;
 
 std::string Quoted(const std::string& text) { return "'" + text + "'"; }
@@ -84,19 +86,21 @@ void SpClassificationWindow::SavedSpectra() {
     for (const std::string& name : found) {
         lines.append(Quoted(name)).append(" ").append(Quoted(name)).append(foundation::LineEnd);
     }
-    const foundation::SaveResult saved = foundation::ReplaceFileContents(SavedSpectraList, lines);
-    if (saved.WriteFailed) platform::IoErrorExit(SavedSpectraList, saved.Result);
+    const std::string listName = foundation::UniqueFileName(SavedSpectraStem, SavedSpectraExtension);
+    const foundation::SaveResult saved = foundation::CreateFileContents(listName, lines);
+    if (saved.WriteFailed) platform::IoErrorExit(listName, saved.Result);
     if (!saved.Saved()) {
-        platform::MessageBox(std::string("Unable to Create ") + SavedSpectraList + "\r\n\r\nCannot List Saved Spectra",
-                             "File Error!", platform::MbOk | platform::MbIconStop);
+        platform::MessageBox("Unable to Create " + listName + "\r\n\r\nCannot List Saved Spectra", "File Error!",
+                             platform::MbOk | platform::MbIconStop);
         return;
     }
     GetMenu()->EnableCommand(CmNextOnList, false);
-    const std::string written = foundation::ResolveFileName(SavedSpectraList);
 
-    auto list = help::LoadQuotedPairList(written);
+    auto list = help::LoadQuotedPairList(listName);
+    std::error_code ignored;
+    std::filesystem::remove(listName, ignored);
     if (!list->Loaded) {
-        AskTerminateExercise("Cannot Access Saved Spectra List", SavedSpectraList, list->IoResult);
+        AskTerminateExercise("Cannot Access Saved Spectra List", listName, list->IoResult);
         return;
     }
     int index = 0;
@@ -104,9 +108,6 @@ void SpClassificationWindow::SavedSpectra() {
         const help::QuotedPairEntry* entry = help::EntryAt(*list, static_cast<std::uint16_t>(index));
         LoadUnknown(entry->FileName(), entry->DisplayName());
     }
-    list.reset();
-    std::error_code ignored;
-    std::filesystem::remove(written, ignored);
 }
 
 void SpClassificationWindow::AtlasCommand() {

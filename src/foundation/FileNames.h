@@ -12,6 +12,7 @@ inline constexpr int IoSuccess = 0;
 inline constexpr int IoFileNotFound = 2;
 inline constexpr int IoPathNotFound = 3;
 inline constexpr int IoAccessDenied = 5;
+inline constexpr int IoFileExists = 80;  // a file that must be new exists already
 inline constexpr int IoNoName = 999;
 
 // Data written for DOS names files in any case and with backslashes. A backslash is taken as "/";

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -113,20 +114,20 @@ private:
     int fd_;
 };
 
-// A name nobody can plant a link at in advance; the exclusive creation settles the rest.
-std::string TemporaryNameFor(const std::string& target) {
+// Sixteen random hexadecimal digits: names that nobody can guess and plant a link at in advance,
+// and that two programs sharing a directory do not both choose.
+std::string RandomHex() {
     static std::random_device random;
     static constexpr std::string_view Digits = "0123456789abcdef";
-    std::string name = target;
-    name.push_back('.');
+    std::string hex;
     for (int part = 0; part < 2; ++part) {
-        for (std::uint32_t bits = random(), digit = 0; digit < 8; ++digit, bits >>= 4) {
-            name.push_back(Digits[bits & 15]);
-        }
+        for (std::uint32_t bits = random(), digit = 0; digit < 8; ++digit, bits >>= 4) hex.push_back(Digits[bits & 15]);
     }
-    name.append(".tmp~");
-    return name;
+    return hex;
 }
+
+// The exclusive creation settles what the random name leaves open.
+std::string TemporaryNameFor(const std::string& target) { return target + "." + RandomHex() + ".tmp~"; }
 
 // The file whose contents become the target's: O_EXCL fails on any existing name, a link included.
 int CreateTemporary(const std::string& target, std::string& temporary, int& fd) {
@@ -169,12 +170,18 @@ void FlushDirectoryOf(const std::string& path) {
 
 }  // namespace
 
-SaveResult ReplaceFileContents(std::string_view name, std::string_view bytes) {
+namespace {
+
+// Writes `bytes` to a new temporary file beside the target and puts it in the target's place:
+// renamed over it, or, where the target must not exist yet, linked to its name (which fails on
+// any existing file, one made a moment ago by another program included).
+SaveResult SaveWhole(std::string_view name, std::string_view bytes, bool replace) {
     if (name.empty()) return {IoNoName, false};
     const std::string target = ResolveFileName(name);
     struct stat existing {};
     bool exists = false;
     if (const int refused = TargetResult(target, existing, exists); refused != IoSuccess) return {refused, false};
+    if (exists && !replace) return {IoFileExists, false};
 
     std::string temporary;
     int fd = -1;
@@ -188,13 +195,38 @@ SaveResult ReplaceFileContents(std::string_view name, std::string_view bytes) {
         ::unlink(temporary.c_str());
         return {writeError, true};
     }
-    if (::rename(temporary.c_str(), target.c_str()) != 0) {
-        const int renameError = IoResultFromErrno(errno);
-        ::unlink(temporary.c_str());
-        return {renameError, false};
-    }
+    const bool placed = replace ? ::rename(temporary.c_str(), target.c_str()) == 0
+                                : ::link(temporary.c_str(), target.c_str()) == 0;
+    const int placeError = placed ? IoSuccess : (errno == EEXIST ? IoFileExists : IoResultFromErrno(errno));
+    if (!placed || !replace) ::unlink(temporary.c_str());
+    if (!placed) return {placeError, false};
     FlushDirectoryOf(target);
     return {};
+}
+
+}  // namespace
+
+SaveResult ReplaceFileContents(std::string_view name, std::string_view bytes) { return SaveWhole(name, bytes, true); }
+
+SaveResult CreateFileContents(std::string_view name, std::string_view bytes) { return SaveWhole(name, bytes, false); }
+
+SaveResult AppendFileContents(std::string_view name, std::string_view bytes) {
+    if (name.empty()) return {IoNoName, false};
+    const std::string target = ResolveFileName(name);
+    Descriptor file(::open(target.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666));
+    if (!file.IsOpen()) return {IoResultForPath(errno, target), false};
+    // The lock keeps the bytes together where a network file system does not append atomically.
+    ::flock(file.Get(), LOCK_EX);
+    errno = 0;
+    const bool written = WriteAll(file.Get(), bytes);
+    const int writeError = written ? IoSuccess : LastIoResult();
+    ::flock(file.Get(), LOCK_UN);
+    if (!file.Close() && written) return {LastIoResult(), true};
+    return {writeError, !written};
+}
+
+std::string UniqueFileName(std::string_view stem, std::string_view extension) {
+    return std::string(stem) + "-" + RandomHex() + std::string(extension);
 }
 
 }  // namespace foundation

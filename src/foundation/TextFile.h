@@ -82,4 +82,17 @@ struct SaveResult {
 //   the write failure after a successful open that ends the program.
 SaveResult ReplaceFileContents(std::string_view name, std::string_view bytes);
 
+// As ReplaceFileContents, for a file that must not exist yet: when `name` exists, or is made by
+// another program while the bytes are written, nothing is saved and Result is IoFileExists.
+SaveResult CreateFileContents(std::string_view name, std::string_view bytes);
+
+// Adds `bytes` to the end of `name` (made when missing) in one write under an exclusive lock, so
+// that programs appending to one file at once never mix their pieces. Result and WriteFailed as
+// for ReplaceFileContents.
+SaveResult AppendFileContents(std::string_view name, std::string_view bytes);
+
+// `stem`-XXXXXXXXXXXXXXXX`extension` with random hexadecimal digits: a name of this program's own
+// in a directory that other programs share.
+std::string UniqueFileName(std::string_view stem, std::string_view extension);
+
 }  // namespace foundation

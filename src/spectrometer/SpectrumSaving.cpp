@@ -74,15 +74,18 @@ bool SaveSpectrum(const SaveTarget& target, std::string_view starName, long doub
     if (name.empty()) return false;
 
     const std::string path = target.OptionsRef->DataDirectory + name;
-    if (CanBeOpened(path)) {
-        const int answer = platform::MessageBox(
-            path + " Already Exists.\r\n\r\nCurrent Contents Will Be Overwritten.", "Existing File",
-            platform::MbOkCancel | platform::MbIconInformation);
-        if (answer != platform::IdOk) return false;
+    for (bool exists = CanBeOpened(path);; exists = true) {
+        if (exists) {
+            const int answer = platform::MessageBox(
+                path + " Already Exists.\r\n\r\nCurrent Contents Will Be Overwritten.", "Existing File",
+                platform::MbOkCancel | platform::MbIconInformation);
+            if (answer != platform::IdOk) return false;
+        }
+        // Nothing is shown when the file cannot be created. A file that did not exist is only
+        // ever made new: another student saving the same name a moment ago gets asked about.
+        const int result = WriteSpectrum(starName, magnitude, channels, path, dispersion, ChannelCount, target, exists);
+        if (result != foundation::IoFileExists) return true;
     }
-    // Nothing is shown when the file cannot be created.
-    WriteSpectrum(starName, magnitude, channels, path, dispersion, ChannelCount, target);
-    return true;
 }
 
 }  // namespace spectrometer

@@ -37,8 +37,9 @@ std::string SpectrumFileText(std::string_view name, long double magnitude, long 
 
 SpectrumFileResult WriteSpectrumFile(std::string_view path, std::string_view name, long double magnitude,
                                      long double firstWavelength, long double step,
-                                     std::span<const long double> intensities) {
-    return foundation::ReplaceFileContents(path, SpectrumFileText(name, magnitude, firstWavelength, step, intensities));
+                                     std::span<const long double> intensities, bool mayReplace) {
+    const std::string text = SpectrumFileText(name, magnitude, firstWavelength, step, intensities);
+    return mayReplace ? foundation::ReplaceFileContents(path, text) : foundation::CreateFileContents(path, text);
 }
 
 std::vector<long double> NormalisedCounts(const ChannelArray& channels, int count) {
@@ -54,9 +55,9 @@ std::vector<long double> NormalisedCounts(const ChannelArray& channels, int coun
 }
 
 int WriteSpectrum(std::string_view name, long double magnitude, const ChannelArray& channels, std::string_view path,
-                  long double dispersion, int count, const SaveTarget& target) {
+                  long double dispersion, int count, const SaveTarget& target, bool mayReplace) {
     const SpectrumFileResult result = WriteSpectrumFile(path, name, magnitude, target.OptionsRef->WavelengthStart,
-                                                        dispersion, NormalisedCounts(channels, count));
+                                                        dispersion, NormalisedCounts(channels, count), mayReplace);
     if (result.WriteFailed) platform::IoErrorExit(std::string(path), result.Result);
     return result.Result;
 }

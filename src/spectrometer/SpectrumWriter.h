@@ -16,11 +16,12 @@ using SpectrumFileResult = foundation::SaveResult;
 // Writes a spectrum file: the header line when `name` is not empty (its magnitude with 3 decimals
 // unless it is NoMagnitude), then one line per intensity: the wavelength with 2 decimals, from
 // `firstWavelength` by `step`, and the intensity with 6 decimals. The file is replaced as a whole
-// (ReplaceFileContents), so a failure or a kill leaves any earlier contents in place. Shows
-// nothing: the caller reports failures.
+// (ReplaceFileContents), so a failure or a kill leaves any earlier contents in place; with
+// `mayReplace` false an existing file is left alone and the result is IoFileExists
+// (CreateFileContents). Shows nothing: the caller reports failures.
 SpectrumFileResult WriteSpectrumFile(std::string_view path, std::string_view name, long double magnitude,
                                      long double firstWavelength, long double step,
-                                     std::span<const long double> intensities);
+                                     std::span<const long double> intensities, bool mayReplace = true);
 
 // The counts of the first `count` channels (never more than there are) scaled to 1.0 at the largest
 // count of all channels, as a saved reading stores them; all 0.0 when nothing was counted.
@@ -29,6 +30,6 @@ std::vector<long double> NormalisedCounts(const ChannelArray& channels, int coun
 // Saves the first `count` channels of a reading, their counts normalised as above, from the
 // options' WavelengthStart by `dispersion`. Returns the result code of creating the file; a failed write ends the program.
 int WriteSpectrum(std::string_view name, long double magnitude, const ChannelArray& channels, std::string_view path,
-                  long double dispersion, int count, const SaveTarget& target);
+                  long double dispersion, int count, const SaveTarget& target, bool mayReplace = true);
 
 }  // namespace spectrometer

@@ -27,6 +27,16 @@ protected:
     }
     ~UnknownSpectraTest() override { std::filesystem::current_path(previous_); }
 
+    // The saved-spectra lists in the current directory.
+    std::vector<std::string> ListFiles() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(directory.Path())) {
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with("USRLIST")) names.push_back(name);
+        }
+        return names;
+    }
+
     // Picks entry `index` of "SPECTRA_SELECT" and keeps the names it listed.
     void PickSpectrum(int index, std::vector<std::string>* listed = nullptr, int* preselected = nullptr) {
         host.ScriptDialog("SPECTRA_SELECT", [=](DialogDriver& d) {
@@ -178,21 +188,21 @@ TEST_F(UnknownSpectraTest, SavedSpectraAreTheStudentsOwnWhenFileAccessIsRestrict
         SpClassificationWindow& w = Open();
         w.GetMenu()->EnableCommand(CmNextOnList, true);
         std::vector<std::string> listed;
-        std::string written;
+        std::vector<std::string> listFiles;
         host.ScriptDialog("SPECTRA_SELECT", [&](DialogDriver& d) {
             listed = d.Target().Control(101).Items;
-            std::ifstream in(directory.Path() / "USRLIST.TMP", std::ios::binary);
-            written.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            listFiles = ListFiles();
             d.Select(101, 1);
             d.Press(IdOk);
         });
         host.Command(w, CmSavedSpectra);
         EXPECT_EQ(listed, c.listed);
-        EXPECT_EQ(written.substr(0, 31), "'JSMIT001.CSP' 'JSMIT001.CSP'\r\n");
         EXPECT_EQ(w.UnknownName, c.listed[1]);
         EXPECT_NE(w.Unknown, nullptr);
         EXPECT_FALSE(w.GetMenu()->IsCommandAvailable(CmNextOnList));
-        EXPECT_FALSE(std::filesystem::exists(directory.Path() / "USRLIST.TMP")) << "deleted after use";
+        // Read back and gone before the student chooses: nothing of it outlives its use.
+        EXPECT_EQ(listFiles, std::vector<std::string>{});
+        EXPECT_EQ(ListFiles(), std::vector<std::string>{});
         w.Destroy();
         host.ProcessPending();
     }
@@ -233,10 +243,15 @@ TEST_F(UnknownSpectraTest, WithoutSavedSpectraOrTheirListNothingIsOffered) {
     EXPECT_EQ(host.Messages().back().Style, platform::MbOk | platform::MbIconExclamation);
 
     WriteText("JSMIT001.CSP", "3900.00 0.4\r\n4500.00 0.4\r\n");
-    std::filesystem::create_directories(directory.Path() / "USRLIST.TMP");
+    // A current directory that is gone takes no new file, whoever runs the test.
+    std::filesystem::create_directories(directory.Path() / "gone");
+    std::filesystem::current_path(directory.Path() / "gone");
+    std::filesystem::remove(directory.Path() / "gone");
     host.AnswerMessage("File Error!", IdOk);
     host.Command(w, CmSavedSpectra);
-    EXPECT_EQ(LastText(), "Unable to Create USRLIST.TMP\r\n\r\nCannot List Saved Spectra");
+    std::filesystem::current_path(directory.Path());
+    EXPECT_TRUE(LastText().starts_with("Unable to Create USRLIST-")) << LastText();
+    EXPECT_TRUE(LastText().ends_with(".TMP\r\n\r\nCannot List Saved Spectra")) << LastText();
     EXPECT_EQ(host.Messages().back().Style, platform::MbOk | platform::MbIconStop);
     EXPECT_EQ(w.Unknown, nullptr);
     EXPECT_TRUE(host.AllScriptsUsed()) << host.UnusedScripts();

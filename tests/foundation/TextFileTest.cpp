@@ -160,5 +160,40 @@ TEST(ReplaceFileContentsTest, KillAtAnyMomentLeavesTheOldContentsOrTheNewWhole) 
         });
 }
 
+TEST(CreateFileContentsTest, MakesOnlyNewFilesAndLeavesAnExistingOneAlone) {
+    TemporaryDirectory dir;
+    const fs::path target = dir.Path() / "JSMIT007.CSP";
+    ASSERT_TRUE(CreateFileContents(target.string(), "first").Saved());
+    EXPECT_EQ(ReadAll(target), "first");
+
+    const SaveResult again = CreateFileContents(target.string(), "second");
+    EXPECT_EQ(again.Result, IoFileExists);
+    EXPECT_FALSE(again.WriteFailed);
+    EXPECT_EQ(ReadAll(target), "first");
+
+    // A link at the name counts as a file, even one pointing nowhere.
+    fs::create_symlink(dir.Path() / "nowhere", dir.Path() / "planted");
+    EXPECT_EQ(CreateFileContents((dir.Path() / "planted").string(), "x").Result, IoFileExists);
+    EXPECT_FALSE(fs::exists(dir.Path() / "nowhere"));
+    EXPECT_EQ(Entries(dir.Path()), (std::vector<std::string>{"JSMIT007.CSP", "planted"}));
+}
+
+TEST(AppendFileContentsTest, MakesTheFileThenAddsToItsEnd) {
+    TemporaryDirectory dir;
+    const fs::path log = dir.Path() / "ORVELog.log";
+    ASSERT_TRUE(AppendFileContents(log.string(), "Login\r\n").Saved());
+    ASSERT_TRUE(AppendFileContents(log.string(), "Logout\r\n").Saved());
+    EXPECT_EQ(ReadAll(log), "Login\r\nLogout\r\n");
+    EXPECT_EQ(AppendFileContents((dir.Path() / "missing" / "ORVELog.log").string(), "x").Result, IoPathNotFound);
+    EXPECT_EQ(AppendFileContents("", "x").Result, IoNoName);
+}
+
+TEST(UniqueFileNameTest, NamesDifferAndKeepStemAndExtension) {
+    const std::string a = UniqueFileName("USRLIST", ".TMP");
+    const std::string b = UniqueFileName("USRLIST", ".TMP");
+    EXPECT_NE(a, b);
+    EXPECT_TRUE(a.starts_with("USRLIST-") && a.ends_with(".TMP") && a.size() == 8 + 16 + 4) << a;
+}
+
 }  // namespace
 }  // namespace foundation

@@ -129,7 +129,9 @@ TEST_F(Classification, AStudentSeesOnlyTheirOwnSavedSpectra) {
     host().Command(window, cls::CmSavedSpectra);
     EXPECT_EQ(listed, std::vector<std::string>{"JSMIT001.CSP"});
     EXPECT_EQ(window.UnknownName, "A0 V");
-    EXPECT_FALSE(Exists("USRLIST.TMP"));
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::current_path())) {
+        EXPECT_FALSE(entry.path().filename().string().starts_with("USRLIST")) << entry.path();
+    }
 }
 
 TEST_F(Classification, WithoutTheAtlasListTheWindowClosesAndOpensAnew) {

@@ -85,7 +85,7 @@ CursorKind QtHost::SetCursor(CursorKind cursor) {
 }
 
 std::unique_ptr<Canvas> QtHost::CreateMemoryCanvas(int width, int height) {
-    return std::make_unique<RasterCanvas>(width, height);
+    return std::make_unique<RasterCanvas>(width, height, ScreenScale());
 }
 
 void QtHost::DeleteLater(std::unique_ptr<Window> window) {

@@ -62,7 +62,7 @@ QWidget* QtWindowPeer::ClientOf(const Window* window) {
 }
 
 QtWindowPeer::QtWindowPeer(Window& window)
-    : window_(window), canvas_(window.Attr.Client.Width(), window.Attr.Client.Height()) {
+    : window_(window), canvas_(window.Attr.Client.Width(), window.Attr.Client.Height(), ScreenScale()) {
     const Window::Attributes& attr = window.Attr;
     canvas_.Fill(attr.Background);
     QWidget* parentClient = ClientOf(window.Parent());

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPainter>
 
 #include "platform/qt/Windows1252.h"
@@ -144,6 +145,8 @@ private:
 
 }  // namespace
 
+int ScreenScale() { return qGuiApp ? std::max(1, qRound(qGuiApp->devicePixelRatio())) : 1; }
+
 QFont StockFont(Font font) {
     QFont result(font == Font::FixedPitch ? QStringLiteral("DejaVu Sans Mono") : QStringLiteral("DejaVu Sans"));
     result.setPixelSize(13);
@@ -153,8 +156,10 @@ QFont StockFont(Font font) {
     return result;
 }
 
-RasterCanvas::RasterCanvas(int width, int height)
-    : image_(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32) {
+RasterCanvas::RasterCanvas(int width, int height, int scale)
+    : image_(std::max(width, 0) * std::max(scale, 1), std::max(height, 0) * std::max(scale, 1), QImage::Format_RGB32),
+      scale_(std::max(scale, 1)) {
+    image_.setDevicePixelRatio(scale_);
     image_.fill(ToRgb(White));
 }
 
@@ -169,8 +174,8 @@ void RasterCanvas::Changed() {
     if (listener_) listener_();
 }
 
-int RasterCanvas::Width() const { return image_.width(); }
-int RasterCanvas::Height() const { return image_.height(); }
+int RasterCanvas::Width() const { return image_.width() / scale_; }
+int RasterCanvas::Height() const { return image_.height() / scale_; }
 
 Pen RasterCanvas::SelectPen(const Pen& pen) { return std::exchange(pen_, pen); }
 Brush RasterCanvas::SelectBrush(const Brush& brush) { return std::exchange(brush_, brush); }
@@ -180,21 +185,25 @@ Color RasterCanvas::SetBackgroundColor(Color colour) { return std::exchange(back
 BackgroundMode RasterCanvas::SetBackgroundMode(BackgroundMode mode) { return std::exchange(backgroundMode_, mode); }
 
 Rect RasterCanvas::DrawArea() const {
-    const Rect all = Rect::FromSize(0, 0, image_.width(), image_.height());
+    const Rect all = Rect::FromSize(0, 0, Width(), Height());
     return clipped_ ? Intersect(all, clip_) : all;
 }
 
 void RasterCanvas::Plot(int x, int y, Color colour) {
     if (!DrawArea().Contains(Point{x, y})) return;
-    reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = ToRgb(colour);
+    if (scale_ == 1) {
+        reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = ToRgb(colour);
+        return;
+    }
+    FillBox(Rect::FromSize(x, y, 1, 1), colour);
 }
 
 void RasterCanvas::FillBox(const Rect& box, Color colour) {
     const Rect area = Intersect(box, DrawArea());
     const QRgb rgb = ToRgb(colour);
-    for (int y = area.Top; y < area.Bottom; ++y) {
+    for (int y = area.Top * scale_; y < area.Bottom * scale_; ++y) {
         QRgb* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
-        std::fill(row + area.Left, row + area.Right, rgb);
+        std::fill(row + area.Left * scale_, row + area.Right * scale_, rgb);
     }
 }
 
@@ -322,8 +331,8 @@ void RasterCanvas::SetPixel(int x, int y, Color colour) {
 Color RasterCanvas::GetPixel(int logicalX, int logicalY) const {
     const int x = logicalX + origin_.X;
     const int y = logicalY + origin_.Y;
-    if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return Black;
-    return FromRgb(reinterpret_cast<const QRgb*>(image_.constScanLine(y))[x]);
+    if (x < 0 || y < 0 || x >= Width() || y >= Height()) return Black;
+    return FromRgb(reinterpret_cast<const QRgb*>(image_.constScanLine(y * scale_))[x * scale_]);
 }
 
 void RasterCanvas::TextOut(int logicalX, int logicalY, std::string_view text) {
@@ -370,11 +379,15 @@ void RasterCanvas::CopyFrom(const Canvas& source, const Rect& from, int x, int y
     const auto& raster = dynamic_cast<const RasterCanvas&>(source);
     if (from.Width() <= 0 || from.Height() <= 0) return;
     // A copy first, so that a canvas may copy onto itself; pixels from outside the source read black.
-    const QImage piece = raster.image_.copy(ToQRect(raster.Device(from)));
+    const Rect at = raster.Device(from);
+    QImage piece = raster.image_.copy(QRect(at.Left * raster.scale_, at.Top * raster.scale_,
+                                            at.Width() * raster.scale_, at.Height() * raster.scale_));
+    if (raster.scale_ != scale_) piece = piece.scaled(from.Width() * scale_, from.Height() * scale_);
     const Point to = Device(x, y);
-    x = to.X;
-    y = to.Y;
-    const Rect area = Intersect(Rect::FromSize(x, y, from.Width(), from.Height()), DrawArea());
+    x = to.X * scale_;
+    y = to.Y * scale_;
+    Rect area = Intersect(Rect::FromSize(to.X, to.Y, from.Width(), from.Height()), DrawArea());
+    area = Rect{area.Left * scale_, area.Top * scale_, area.Right * scale_, area.Bottom * scale_};
     for (int row = area.Top; row < area.Bottom; ++row) {
         const QRgb* in = reinterpret_cast<const QRgb*>(piece.constScanLine(row - y));
         QRgb* out = reinterpret_cast<QRgb*>(image_.scanLine(row));

@@ -16,13 +16,17 @@ namespace platform::qt {
 // One-pixel dashed and dotted pens draw 18 on / 6 off and 3 on / 3 off, their gaps in the
 // background colour when the background is opaque; wider pens are solid squares of their width
 // centred on each point. Ellipses keep their outline inside the box and draw styled pens solid.
+// On a high-density screen a canvas keeps `scale` x `scale` image pixels for each of its own, so
+// that text is drawn at the screen's resolution while every coordinate stays the program's.
 class RasterCanvas final : public Canvas {
 public:
-    RasterCanvas(int width, int height);
+    RasterCanvas(int width, int height, int scale = 1);
 
     // Paints the whole image, ignoring the clip (used before a window's Paint).
     void Fill(Color colour);
+    // The image at the screen's resolution; its device pixel ratio is the scale.
     const QImage& Image() const { return image_; }
+    int Scale() const { return scale_; }
     // Called after every drawing call, so that a widget can schedule its update.
     void SetChangeListener(std::function<void()> listener);
 
@@ -66,6 +70,7 @@ private:
     void Changed();
 
     QImage image_;
+    int scale_;
     std::function<void()> listener_;
     // Device position of logical (x, y).
     Point Device(int x, int y) const { return Point{x + origin_.X, y + origin_.Y}; }
@@ -84,6 +89,10 @@ private:
     Rect clip_;
     bool clipped_ = false;
 };
+
+// Image pixels a canvas of the Qt screen keeps for each of the program's: the screen's device pixel
+// ratio rounded, at least 1.
+int ScreenScale();
 
 // The stock fonts as Qt fonts, drawn without antialiasing.
 QFont StockFont(Font font);
