@@ -8,6 +8,7 @@
 #include "platform/MessageBox.h"
 #include "results/ResultsFile.h"
 #include "results/ResultsFixture.h"
+#include "support/FileSizeLimit.h"
 
 namespace results {
 namespace {
@@ -137,6 +138,29 @@ TEST_F(SaveCommandsTest, AFailedSaveTellsWhyKeepsTheRecordsAndCanBeTriedAgain) {
     Save();
     EXPECT_TRUE(set.SavedMark);
     EXPECT_EQ(ReadText("gone/JSmith.CTX").substr(0, 1), "\"");
+}
+
+// A full disk half-way through the save: the old file stays whole and the records stay in the window.
+TEST_F(SaveCommandsTest, ASaveThatRunsOutOfRoomKeepsTheOldFileAndTheRecords) {
+    const std::string old = "\"Object\"\r\n\"Old\"\t2.00\t\"F5\"\t\"\"\r\n";
+    WriteText("JSmith.CTX", old);
+    host.AnswerMessage("Saved Classifications Found", platform::IdNo);
+    Offer();
+    Add("Vega", 0.03f, "A0 V", "strong Balmer lines and more remarks than the disk has room for");
+    host.AnswerMessage("Rewrite Current File?", platform::IdYes);
+    host.AnswerMessage("Saving Classifications", platform::IdOk);
+    host.AnswerMessage("Save Failed", platform::IdCancel);
+    {
+        const test_support::FileSizeLimit full;
+        Save();
+    }
+    EXPECT_NE(LastText("Save Failed").find("Unable to Save Classifications to " + name), std::string::npos);
+    EXPECT_EQ(ReadText("JSmith.CTX"), old);
+    EXPECT_FALSE(set.SavedMark);
+    EXPECT_EQ(set.Count(), 1);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory), std::filesystem::directory_iterator()), 1)
+        << "no temporary file left behind";
+    EXPECT_TRUE(host.AllScriptsUsed()) << host.UnusedScripts();
 }
 
 }  // namespace
