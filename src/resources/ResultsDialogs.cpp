@@ -1,36 +1,14 @@
 #include "resources/ResultsDialogs.h"
 
-#include <string>
-#include <utility>
-
 #include "platform/MessageBox.h"
+#include "resources/DialogControls.h"
 
 namespace resources {
 
-namespace {
-
-using platform::ControlKind;
-using platform::ControlTemplate;
 using platform::DialogTemplate;
-using platform::Rect;
-
-ControlTemplate Control(ControlKind kind, int id, std::string text, Rect bounds, unsigned style = platform::StyleNone) {
-    return ControlTemplate{kind, id, std::move(text), bounds, style};
-}
-
-ControlTemplate Label(std::string text, int x, int y, int w) {
-    return Control(ControlKind::Static, -1, std::move(text), Rect::FromSize(x, y, w, 20));
-}
-
-ControlTemplate Edit(int id, int x, int y, int w) { return Control(ControlKind::Edit, id, "", Rect::FromSize(x, y, w, 24)); }
-
-ControlTemplate Button(int id, std::string text, int x, int y, bool isDefault = false) {
-    return Control(isDefault ? ControlKind::DefaultButton : ControlKind::PushButton, id, std::move(text),
-                   Rect::FromSize(x, y, 90, 28));
-}
 
 // Remarks take up to 90 characters: their field spans the dialog below its label.
-DialogTemplate Record() {
+DialogTemplate RecordDialogTemplate() {
     DialogTemplate d{"SP_CLASS", "Record Assigned Spectral Type", 520, 226, {}};
     d.Controls.push_back(Label("Object:", 16, 18, 170));
     d.Controls.push_back(Edit(RecordObjectField, 190, 16, 130));
@@ -40,16 +18,17 @@ DialogTemplate Record() {
     d.Controls.push_back(Edit(RecordTypeField, 190, 80, 130));
     d.Controls.push_back(Label("Remarks:", 16, 114, 170));
     d.Controls.push_back(Edit(RecordRemarksField, 16, 136, 488));
-    d.Controls.push_back(Button(platform::IdOk, "&Ok", 150, 182, true));
+    d.Controls.push_back(Button(platform::IdOk, "&Ok", 150, 182, 90, true));
     d.Controls.push_back(Button(platform::IdCancel, "&Cancel", 280, 182));
     return d;
 }
 
-DialogTemplate Review() {
+DialogTemplate ReviewDialogTemplate() {
     DialogTemplate d{"CLASS_REVIEW", "Review Classifications", 600, 292, {}};
-    d.Controls.push_back(Control(ControlKind::ListBox, ReviewList, "", Rect::FromSize(16, 34, 568, 200),
-                                 platform::Notify | platform::TabStops));
-    d.Controls.push_back(Button(platform::IdOk, "&Ok", 494, 248, true));
+    platform::ControlTemplate list = ListBox(ReviewList, 16, 34, 568, 200);
+    list.Style |= platform::TabStops;
+    d.Controls.push_back(list);
+    d.Controls.push_back(Button(platform::IdOk, "&Ok", 494, 248, 90, true));
     d.Controls.push_back(Button(ReviewEditButton, "&Edit", 214, 248));
     d.Controls.push_back(Button(ReviewDeleteButton, "&Delete", 314, 248));
     d.Controls.push_back(Label("Object | V Mag | Spectrum | Remarks", 16, 12, 568));
@@ -57,16 +36,11 @@ DialogTemplate Review() {
     return d;
 }
 
-DialogTemplate Abort() {
+DialogTemplate AbortDialogTemplate() {
     DialogTemplate d{"ABORTDIALOG", "Printing", 300, 110, {}};
-    d.Controls.push_back(Control(ControlKind::Static, -1, "Press Esc or select Cancel to stop.",
-                                 Rect::FromSize(0, 18, 300, 20), platform::AlignCenter));
-    d.Controls.push_back(Button(AbortCancelButton, "&Cancel", 105, 60, true));
+    d.Controls.push_back(Label("Press Esc or select Cancel to stop.", 0, 18, 300, 20, platform::AlignCenter));
+    d.Controls.push_back(Button(AbortCancelButton, "&Cancel", 105, 60, 90, true));
     return d;
 }
-
-}  // namespace
-
-std::vector<DialogTemplate> ResultsDialogs() { return {Record(), Review(), Abort()}; }
 
 }  // namespace resources

@@ -1,13 +1,14 @@
 #pragma once
 
-#include <vector>
-
 #include "platform/Resources.h"
 
+// The dialog templates of the results commands: "SP_CLASS" (recording), "CLASS_REVIEW" and the
+// printing box "ABORTDIALOG".
 namespace resources {
 
-// The dialogs of the results commands: recording, reviewing and the printing box.
-std::vector<platform::DialogTemplate> ResultsDialogs();
+platform::DialogTemplate RecordDialogTemplate();
+platform::DialogTemplate ReviewDialogTemplate();
+platform::DialogTemplate AbortDialogTemplate();
 
 // Controls of "SP_CLASS".
 inline constexpr int RecordObjectField = 101;
