@@ -70,12 +70,18 @@ int QtHost::RunDialog(Dialog& dialog) {
 }
 
 void QtHost::ShowModeless(Dialog& dialog) {
-    auto shown = std::make_unique<QtDialog>(dialog, OwnerOf(dialog.Parent()));
+    auto shown = std::make_unique<QtDialog>(dialog, OwnerFor(dialog.Parent()));
     shown->Open();
     modeless_[&dialog] = std::move(shown);
 }
 
-void QtHost::CloseModeless(Dialog& dialog) { modeless_.erase(&dialog); }
+void QtHost::CloseModeless(Dialog& dialog) {
+    auto it = modeless_.find(&dialog);
+    if (it == modeless_.end()) return;
+    const QPointer<QWidget> owner = it->second->parentWidget();
+    modeless_.erase(it);
+    ReturnFocus(owner);
+}
 
 void QtHost::PumpMessages() { QCoreApplication::processEvents(); }
 
