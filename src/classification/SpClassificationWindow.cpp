@@ -4,12 +4,16 @@
 #include "app/ExerciseOptions.h"
 #include "classification/PanFactorDialog.h"
 #include "classification/SpTblWindow.h"
+#include "foundation/FileNames.h"
 #include "foundation/FixedText.h"
 #include "help/HelpCommands.h"
-#include "foundation/FileNames.h"
 #include "platform/Canvas.h"
 #include "platform/MessageBox.h"
 #include "resources/ClassifyCommandIds.h"
+#include "results/PrintResults.h"
+#include "results/RecordCommands.h"
+#include "results/SaveCommands.h"
+#include "results/SpreadsheetCommand.h"
 
 namespace classification {
 
@@ -44,7 +48,7 @@ SpClassificationWindow::SpClassificationWindow(platform::Window* parent, const s
                                                std::int16_t rangeEnd, int /*channelCount*/, bool differenceOption,
                                                bool lineTableOption, const accounting::LoginRecord& login,
                                                const app::ExerciseOptions& options)
-    : platform::Window(parent, title), Options(options), Login(login), OwnerSlot(&ownerSlot) {
+    : platform::Window(parent, title), Results(login, options), Options(options), Login(login), OwnerSlot(&ownerSlot) {
     Attr.Style = platform::StylePopup | platform::StyleCaption | platform::StyleSysMenu | platform::StyleThickFrame |
                  platform::StyleMinimizeBox | platform::StyleDoubleClicks;
     Attr.Client = platform::Rect::FromSize(0, 0, ClientWidth, ClientHeight);
@@ -103,17 +107,7 @@ void SpClassificationWindow::SetupWindow() {
     BluePen = platform::Pen{platform::PenStyle::Solid, 1, platform::Rgb(0, 0, 255)};
     GreenPen = platform::Pen{platform::PenStyle::Solid, 1, platform::Rgb(0, 255, 0)};
 
-    ResultsFileName = Options.DataDirectory + Login.FileStem() + ".CTX";
-    std::FILE* file = nullptr;
-    ResultsFileExisted = foundation::OpenForReading(ResultsFileName, file) == foundation::IoSuccess;
-    foundation::FileHandle closer(file);
-    ResultsLoaded = false;
-    if (!ResultsFileExisted) return;
-    closer.reset();
-    platform::MessageBox("Do You Want to Review/Edit Earlier Classifications\r\nSaved In " + ResultsFileName + "?",
-                         "Saved Classifications Found", platform::MbYesNo | platform::MbIconQuestion);
-    // Loading the earlier records (the "Load Classifications" box and the reading) comes with the
-    // results file's reader; until then the window starts without them whatever the answer.
+    results::OfferSavedResults(Results, {ResultsFileName, ResultsFileExisted, ResultsLoaded});
 }
 
 void SpClassificationWindow::Paint(platform::Canvas& canvas) {
@@ -161,8 +155,23 @@ void SpClassificationWindow::OnCommand(int command) {
             help::RunTopicList(*this, HelpList,
                                {Options.DataDirectory, Options.ClassifyHelpList, Options.SmallHelpFont, true});
             break;
-        default: break;  // the results arrive with their windows
+        case CmRecord: RecordUnknown(); break;
+        case CmReview: results::ReviewCommand(this, Results); break;
+        case CmSaveToFile: results::SaveCommand(Results, {ResultsFileName, ResultsFileExisted, ResultsLoaded}); break;
+        case CmPrint: results::PrintCommand(this, Results); break;
+        case CmSpreadsheet: results::SpreadsheetCommand(Options.SpreadsheetProgram, SpreadsheetInstance); break;
+        case CmBack: Back(); break;
+        default: break;
     }
+}
+
+void SpClassificationWindow::RecordUnknown() {
+    const float magnitude = Unknown ? static_cast<float>(Unknown->Magnitude) : results::NoMagnitude;
+    results::RecordCommand(this, Results, UnknownName, magnitude);
+}
+
+void SpClassificationWindow::Back() {
+    if (results::ConfirmBack(Results)) Minimize();
 }
 
 void SpClassificationWindow::OnButton(int id) {

@@ -14,6 +14,7 @@
 #include "platform/Host.h"
 #include "platform/IndicatorLamp.h"
 #include "platform/Window.h"
+#include "results/ResultsSet.h"
 #include "spectrometer/Spectrum.h"
 
 namespace accounting {
@@ -110,6 +111,7 @@ public:
     std::unique_ptr<spectrometer::Spectrum> Unknown;
     SpTblWindow* LineTableWindow = nullptr;
     std::string UnknownName;
+    results::ResultsSet Results;
     const app::ExerciseOptions& Options;
     const accounting::LoginRecord& Login;
     std::unique_ptr<help::HelpTopicList> HelpList;
@@ -165,6 +167,7 @@ public:
     bool LineMarked = false;
     long double CursorWavelength = 0.0L;
     long double PanFactor = 0.2L;
+    long SpreadsheetInstance = 0;  // the program the spreadsheet command started; 0 for none
     platform::Pen RedPen;
     platform::Pen BluePen;
     platform::Pen GreenPen;
@@ -181,6 +184,9 @@ private:
     void OpenLineTable();
     // The nearest line marked in the line table, if it is open.
     void MarkNearestLine();
+    // The results commands.
+    void RecordUnknown();
+    void Back();
 
     // The view.
     long double WavelengthAt(long double columnOffset) const { return columnOffset * AngstromsPerPixel + ViewStart; }

@@ -25,6 +25,15 @@ int Dialog::Execute() {
     return CurrentHost().RunDialog(*this);
 }
 
+void Dialog::ShowModeless() {
+    ended_ = false;
+    endCode_ = 0;
+    SetupDialog();
+    CurrentHost().ShowModeless(*this);
+}
+
+void Dialog::CloseModeless() { CurrentHost().CloseModeless(*this); }
+
 void Dialog::OnCommand(int id) {
     if (id == IdOk || id == IdCancel) EndDialog(id);
 }

@@ -37,6 +37,9 @@ public:
 
     // Runs the dialog modally and returns the code it was ended with.
     int Execute();
+    // Shows the dialog without waiting for it; the program goes on and closes it with CloseModeless.
+    void ShowModeless();
+    void CloseModeless();
 
     virtual void SetupDialog() {}
     // Buttons; by default 1 ends the dialog with 1 and 2 (also Escape and the close box) with 2.

@@ -6,6 +6,7 @@
 #include "foundation/Clock.h"
 #include "platform/Canvas.h"
 #include "platform/Geometry.h"
+#include "platform/Printer.h"
 
 namespace platform {
 
@@ -55,6 +56,19 @@ public:
     virtual int SystemPaletteEntries(int count) const = 0;
     virtual const foundation::Clock& Clock() const = 0;
     virtual std::unique_ptr<Canvas> CreateMemoryCanvas(int width, int height) = 0;
+
+    // A dialog that stays open while the program goes on (the printing box), and the handling of
+    // the messages waiting for it and every other window, as a print job does between its steps.
+    virtual void ShowModeless(Dialog& dialog) = 0;
+    virtual void CloseModeless(Dialog& dialog) = 0;
+    virtual void PumpMessages() = 0;
+    // The default printer; where the machine has none, a PDF file named `fallbackFile`. Null when
+    // neither can be had.
+    virtual std::unique_ptr<Printer> DefaultPrinter(const std::string& fallbackFile) = 0;
+    // Starts a program from a command line split into words as a shell would, without a shell.
+    // Returns a process number from FirstProgramNumber on, or an error code below it (ProgramStart.h).
+    virtual long StartProgram(const std::string& commandLine) = 0;
+    virtual bool ProgramRunning(long process) = 0;
 
     // Drops a destroyed window once the message being handled is done with it.
     virtual void DeleteLater(std::unique_ptr<Window> window) = 0;

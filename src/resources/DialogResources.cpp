@@ -5,6 +5,7 @@
 #include "resources/HelpResources.h"
 #include "resources/MeasureResources.h"
 #include "resources/ObservatoryDialogs.h"
+#include "resources/ResultsDialogs.h"
 
 namespace platform {
 
@@ -103,6 +104,9 @@ const std::vector<DialogTemplate>& AllDialogResources() {
         resources::HelpListDialog(),
         resources::HelpSearchDialog(),
         resources::EquivalentWidthDialog(),
+        resources::RecordDialogTemplate(),
+        resources::ReviewDialogTemplate(),
+        resources::AbortDialogTemplate(),
     };
     return dialogs;
 }

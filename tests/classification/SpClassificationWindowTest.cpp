@@ -118,13 +118,15 @@ TEST_F(ClassificationWindowTest, EarlierResultsAreAskedAboutOnlyWhenTheFileExist
 
     WriteText("jsmith.ctx", "");  // found without regard to case
     host.AnswerMessage("Saved Classifications Found", IdYes);
+    host.AnswerMessage("Load Classifications", platform::IdCancel);
     SpClassificationWindow& second = Open();
-    ASSERT_EQ(host.Messages().size(), 1u);
+    ASSERT_EQ(host.Messages().size(), 2u);
     EXPECT_EQ(host.Messages()[0].Text, "Do You Want to Review/Edit Earlier Classifications\r\nSaved In " +
                                            options.DataDirectory + "JSmith.CTX?");
     EXPECT_EQ(host.Messages()[0].Style, platform::MbYesNo | platform::MbIconQuestion);
     EXPECT_TRUE(second.ResultsFileExisted);
-    EXPECT_FALSE(second.ResultsLoaded) << "nothing is read yet";
+    EXPECT_FALSE(second.ResultsLoaded) << "the loading was cancelled";
+    EXPECT_TRUE(second.Results.IsEmpty());
 }
 
 TEST_F(ClassificationWindowTest, DisplayModesCheckTheirEntryAndAllowMeasuringOnlyOnTraces) {

@@ -2,10 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
 #include <algorithm>
-#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -15,6 +12,7 @@
 #include "platform/scripted/ScriptedHost.h"
 #include "spectrometer/Spectrum.h"
 #include "spectrometer/SpectrumTestFiles.h"
+#include "support/FileSizeLimit.h"
 #include "support/RepeatedKills.h"
 #include "support/TemporaryDirectory.h"
 
@@ -210,35 +208,13 @@ TEST_F(SpectrumWriterTest, FileThatCannotBeCreatedReturnsItsCodeSilently) {
     EXPECT_TRUE(fs::is_empty(dir_.Path())) << "nothing was written";
 }
 
-// Lets no file grow past a few bytes, so that writing fails after the file was created.
-class FileSizeLimit {
-public:
-    FileSizeLimit() {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = saved_;
-        small.rlim_cur = 64;
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = nullptr;
-};
-
 TEST(SpectrumWriteFailureTest, FileWriterReportsAFailedWriteWithoutAWindowSystem) {
     TemporaryDirectory dir;
     const std::string path = WriteText(dir.Path(), "Old.CSP", "old\r\n");
     const std::vector<long double> intensities(600, 0.5L);
     SpectrumFileResult result;
     {
-        const FileSizeLimit limit;
+        const test_support::FileSizeLimit limit;
         result = WriteSpectrumFile(path, "Star", 5.0L, 3900.0L, 1.0L, intensities);
     }
     EXPECT_TRUE(result.WriteFailed);
@@ -259,7 +235,7 @@ TEST(SpectrumWriteFailureTest, FailedWriteOfAReadingEndsTheProgram) {
     app::ExerciseOptions options;
     host.AnswerMessage("Run-time Error", platform::IdOk);
     try {
-        const FileSizeLimit limit;
+        const test_support::FileSizeLimit limit;
         WriteSpectrum("Star", 5.0L, SampleChannels(), path, 1.0L, ChannelCount, SaveTarget(nullptr, login, options));
         FAIL() << "a failed write must end the program";
     } catch (const platform::scripted::ProgramExit& exit) {

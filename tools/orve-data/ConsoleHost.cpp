@@ -68,6 +68,18 @@ int ConsoleHost::RunDialog(platform::Dialog&) { NoWindows(); }
 
 std::unique_ptr<platform::Canvas> ConsoleHost::CreateMemoryCanvas(int, int) { NoWindows(); }
 
+void ConsoleHost::ShowModeless(platform::Dialog&) { NoWindows(); }
+
+void ConsoleHost::CloseModeless(platform::Dialog&) { NoWindows(); }
+
+void ConsoleHost::PumpMessages() { NoWindows(); }
+
+std::unique_ptr<platform::Printer> ConsoleHost::DefaultPrinter(const std::string&) { NoWindows(); }
+
+long ConsoleHost::StartProgram(const std::string&) { NoWindows(); }
+
+bool ConsoleHost::ProgramRunning(long) { NoWindows(); }
+
 void ConsoleHost::DeleteLater(std::unique_ptr<platform::Window>) { NoWindows(); }
 
 void ConsoleHost::EndMessageLoop(int) { NoWindows(); }

@@ -13,7 +13,7 @@ namespace orvedata {
 // a message box, written to `err` after whatever `out` holds so far, and answered so that no harm
 // comes of it (OK where the box offers OK, else No, else Cancel, else Abort); and the end of the
 // program, which exits with code 1 whatever code it asks for: the tool could not finish its task.
-// Windows and dialogs do not exist.
+// Windows, dialogs, printers and other programs do not exist.
 class ConsoleHost : public platform::Host {
 public:
     // Becomes the current host for its lifetime.
@@ -33,6 +33,12 @@ public:
     std::unique_ptr<platform::WindowPeer> CreatePeer(platform::Window& window) override;
     int RunDialog(platform::Dialog& dialog) override;
     std::unique_ptr<platform::Canvas> CreateMemoryCanvas(int width, int height) override;
+    void ShowModeless(platform::Dialog& dialog) override;
+    void CloseModeless(platform::Dialog& dialog) override;
+    void PumpMessages() override;
+    std::unique_ptr<platform::Printer> DefaultPrinter(const std::string& fallbackFile) override;
+    long StartProgram(const std::string& commandLine) override;
+    bool ProgramRunning(long process) override;
     void DeleteLater(std::unique_ptr<platform::Window> window) override;
     void EndMessageLoop(int code) override;
     int Run() override;

@@ -188,6 +188,16 @@ int QtDialog::Run() {
     return dialog_.EndCode();
 }
 
+void QtDialog::Open() {
+    // The program goes on, but the user's input belongs to this box until it closes, as while a
+    // print job runs nothing else may be chosen.
+    setWindowModality(Qt::ApplicationModal);
+    Load();
+    show();
+    raise();
+    activateWindow();
+}
+
 void QtDialog::reject() {
     Dispatch([this] { dialog_.OnCommand(2); });
 }

@@ -29,6 +29,9 @@ public:
 
     // Runs modally; returns the code the dialog was ended with.
     int Run();
+    // Shows it without waiting, with the keyboard focus and the input of every window; the caller
+    // deletes it to close it.
+    void Open();
 
 protected:
     // Escape and the close box are button 2, as on Windows.

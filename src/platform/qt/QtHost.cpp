@@ -10,6 +10,7 @@
 #include "platform/Window.h"
 #include "platform/qt/QtDialog.h"
 #include "platform/qt/QtMessageBox.h"
+#include "platform/qt/QtPrinter.h"
 #include "platform/qt/QtWindowPeer.h"
 #include "platform/qt/RasterCanvas.h"
 
@@ -66,6 +67,26 @@ int QtHost::RunDialog(Dialog& dialog) {
     }
     ReturnFocus(owner);
     return code;
+}
+
+void QtHost::ShowModeless(Dialog& dialog) {
+    auto shown = std::make_unique<QtDialog>(dialog, OwnerFor(dialog.Parent()));
+    shown->Open();
+    modeless_[&dialog] = std::move(shown);
+}
+
+void QtHost::CloseModeless(Dialog& dialog) {
+    auto it = modeless_.find(&dialog);
+    if (it == modeless_.end()) return;
+    const QPointer<QWidget> owner = it->second->parentWidget();
+    modeless_.erase(it);
+    ReturnFocus(owner);
+}
+
+void QtHost::PumpMessages() { QCoreApplication::processEvents(); }
+
+std::unique_ptr<Printer> QtHost::DefaultPrinter(const std::string& fallbackFile) {
+    return std::make_unique<QtPrinter>(fallbackFile);
 }
 
 int QtHost::ShowMessageBox(const std::string& text, const std::string& caption, unsigned style) {

@@ -1,13 +1,17 @@
 #pragma once
 
+#include <map>
 #include <memory>
 
 #include <QObject>
 
 #include "foundation/Clock.h"
 #include "platform/Host.h"
+#include "platform/qt/SpawnedPrograms.h"
 
 namespace platform::qt {
+
+class QtDialog;
 
 // The real window system: Qt widgets on the screen. Construct it once a QApplication exists.
 class QtHost final : public Host {
@@ -26,6 +30,12 @@ public:
     int SystemPaletteEntries(int count) const override { return count; }
     const foundation::Clock& Clock() const override { return clock_; }
     std::unique_ptr<Canvas> CreateMemoryCanvas(int width, int height) override;
+    void ShowModeless(Dialog& dialog) override;
+    void CloseModeless(Dialog& dialog) override;
+    void PumpMessages() override;
+    std::unique_ptr<Printer> DefaultPrinter(const std::string& fallbackFile) override;
+    long StartProgram(const std::string& commandLine) override { return programs_.Start(commandLine); }
+    bool ProgramRunning(long process) override { return programs_.Running(process); }
     void DeleteLater(std::unique_ptr<Window> window) override;
     void EndMessageLoop(int code) override;
     [[noreturn]] void ExitProgram(int code) override;
@@ -34,6 +44,8 @@ public:
 private:
     foundation::SystemClock clock_;
     CursorKind cursor_ = CursorKind::Arrow;
+    std::map<Dialog*, std::unique_ptr<QtDialog>> modeless_;
+    SpawnedPrograms programs_;
     // Parent of the windows waiting for deletion, so that none outlives the host.
     QObject doomed_;
 };

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "foundation/CommandWords.h"
 #include "platform/MessageBox.h"
+#include "platform/ProgramStart.h"
 #include "platform/qt/RasterCanvas.h"
 
 namespace platform::scripted {
@@ -110,6 +112,8 @@ std::string ScriptedHost::UnusedScripts() const {
     for (const auto& [name, queue] : scripts_) {
         if (!queue.empty()) unused += "dialog \"" + name + "\" x" + std::to_string(queue.size()) + "; ";
     }
+    // A modeless script goes when its dialog closes.
+    for (const auto& [name, script] : modelessScripts_) unused += "modeless dialog \"" + name + "\"; ";
     return unused;
 }
 
@@ -143,6 +147,56 @@ int ScriptedHost::RunDialog(Dialog& dialog) {
     }
     if (!dialog.Ended()) throw ScriptError("the script left dialog \"" + name + "\" open");
     return dialog.EndCode();
+}
+
+void ScriptedHost::ScriptModeless(const std::string& resourceName, DialogScript script) {
+    modelessScripts_[resourceName] = std::move(script);
+}
+
+void ScriptedHost::ShowModeless(Dialog& dialog) {
+    modeless_.push_back(&dialog);
+    modelessShown_.push_back(dialog.Template().Name);
+}
+
+void ScriptedHost::CloseModeless(Dialog& dialog) {
+    std::erase(modeless_, &dialog);
+    modelessScripts_.erase(dialog.Template().Name);
+}
+
+void ScriptedHost::PumpMessages() {
+    for (Dialog* dialog : std::vector<Dialog*>(modeless_)) {
+        auto it = modelessScripts_.find(dialog->Template().Name);
+        if (it == modelessScripts_.end()) continue;
+        DialogDriver driver(*dialog);
+        it->second(driver);
+    }
+    ProcessPending();
+}
+
+std::unique_ptr<Printer> ScriptedHost::DefaultPrinter(const std::string& fallbackFile) {
+    if (printer_.Setup == PrinterRecord::Kind::None) return nullptr;
+    return std::make_unique<TestPrinter>(printer_, fallbackFile);
+}
+
+long ScriptedHost::StartProgram(const std::string& commandLine) {
+    const std::vector<std::string> words = foundation::CommandWords(commandLine);
+    if (words.empty() || std::find(installed_.begin(), installed_.end(), words.front()) == installed_.end()) {
+        return StartFileNotFound;
+    }
+    const long process = FirstProgramNumber + static_cast<long>(programs_.size());
+    programs_.push_back(StartedProgram{words, process, true});
+    return process;
+}
+
+bool ScriptedHost::ProgramRunning(long process) {
+    return std::any_of(programs_.begin(), programs_.end(),
+                       [process](const StartedProgram& p) { return p.Process == process && p.Running; });
+}
+
+void ScriptedHost::EndProgram(long process) {
+    for (StartedProgram& p : programs_) {
+        if (p.Process == process) p.Running = false;
+    }
 }
 
 CursorKind ScriptedHost::SetCursor(CursorKind cursor) {

@@ -11,6 +11,7 @@
 #include "platform/Dialog.h"
 #include "platform/Host.h"
 #include "platform/Window.h"
+#include "platform/scripted/TestPrinter.h"
 #include "platform/scripted/VirtualClock.h"
 
 namespace platform::scripted {
@@ -72,6 +73,28 @@ public:
     bool AllScriptsUsed() const;
     std::string UnusedScripts() const;
 
+    // Runs the script at every handling of waiting messages while this modeless dialog is open; the
+    // script is used up when the dialog closes.
+    void ScriptModeless(const std::string& resourceName, DialogScript script);
+    // The modeless dialogs open now, and all that were ever shown.
+    const std::vector<Dialog*>& OpenModeless() const { return modeless_; }
+    const std::vector<std::string>& ModelessShown() const { return modelessShown_; }
+
+    // The printer the program finds, and what it printed.
+    PrinterRecord& PrinterLog() { return printer_; }
+
+    // Programs that exist and can be started, by the first word of a command line.
+    void InstallProgram(const std::string& name) { installed_.push_back(name); }
+    // The started program ends, as if the user closed it.
+    void EndProgram(long process);
+    // The words of every command line started, in order, with its process number.
+    struct StartedProgram {
+        std::vector<std::string> Words;
+        long Process = 0;
+        bool Running = true;
+    };
+    const std::vector<StartedProgram>& Programs() const { return programs_; }
+
     const std::vector<ShownMessage>& Messages() const { return messages_; }
     const std::vector<std::string>& DialogsRun() const { return dialogsRun_; }
     int BeepCount() const { return beeps_; }
@@ -120,6 +143,12 @@ public:
     int SystemPaletteEntries(int count) const override;
     const foundation::Clock& Clock() const override { return clock_; }
     std::unique_ptr<Canvas> CreateMemoryCanvas(int width, int height) override;
+    void ShowModeless(Dialog& dialog) override;
+    void CloseModeless(Dialog& dialog) override;
+    void PumpMessages() override;
+    std::unique_ptr<Printer> DefaultPrinter(const std::string& fallbackFile) override;
+    long StartProgram(const std::string& commandLine) override;
+    bool ProgramRunning(long process) override;
     void DeleteLater(std::unique_ptr<Window> window) override;
     void EndMessageLoop(int code) override;
     [[noreturn]] void ExitProgram(int code) override;
@@ -150,6 +179,12 @@ private:
     std::vector<Window*> paintQueue_;
     std::map<const Window*, int> paintCounts_;
     std::vector<std::unique_ptr<Window>> doomed_;
+    std::map<std::string, DialogScript> modelessScripts_;
+    std::vector<Dialog*> modeless_;
+    std::vector<std::string> modelessShown_;
+    PrinterRecord printer_;
+    std::vector<std::string> installed_;
+    std::vector<StartedProgram> programs_;
     CursorKind cursor_ = CursorKind::Arrow;
     int paletteEntries_ = 20;
     int beeps_ = 0;
