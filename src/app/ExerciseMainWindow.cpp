@@ -10,6 +10,7 @@
 #include "foundation/TextCase.h"
 #include "help/AboutDialog.h"
 #include "help/Reminder.h"
+#include "options/StartupDialog.h"
 #include "platform/DrawDib.h"
 #include "platform/MessageBox.h"
 #include "resources/CommandIds.h"
@@ -113,6 +114,11 @@ void ExerciseMainWindow::LogIn() {
     }
     LoggedIn = true;
     StartExercise();
+}
+
+void ExerciseMainWindow::OpenOptionsDialog() {
+    options::RunOptionsDialog(this, *Store);
+    Login.SetTableNumber(Options->TableNumber);
 }
 
 void ExerciseMainWindow::Quit() {

@@ -1,35 +1,14 @@
 #include <algorithm>
 
 #include "platform/Resources.h"
+#include "resources/ControlTemplates.h"
+#include "resources/OptionsDialogResources.h"
 
 namespace platform {
 
 namespace {
 
-ControlTemplate Label(std::string text, int x, int y, int w, int h = 20, unsigned style = StyleNone) {
-    return ControlTemplate{ControlKind::Static, -1, std::move(text), Rect::FromSize(x, y, w, h), style};
-}
-
-ControlTemplate Text(int id, int x, int y, int w, int h = 20, unsigned style = StyleNone) {
-    return ControlTemplate{ControlKind::Static, id, "", Rect::FromSize(x, y, w, h), style};
-}
-
-ControlTemplate Edit(int id, int x, int y, int w, unsigned style = StyleNone) {
-    return ControlTemplate{ControlKind::Edit, id, "", Rect::FromSize(x, y, w, 24), style};
-}
-
-ControlTemplate Button(int id, std::string text, int x, int y, int w = 90, bool isDefault = false) {
-    return ControlTemplate{isDefault ? ControlKind::DefaultButton : ControlKind::PushButton, id, std::move(text),
-                           Rect::FromSize(x, y, w, 28), StyleNone};
-}
-
-ControlTemplate ListBox(int id, int x, int y, int w, int h) {
-    return ControlTemplate{ControlKind::ListBox, id, "", Rect::FromSize(x, y, w, h), Notify};
-}
-
-ControlTemplate Icon(std::string name, int x, int y) {
-    return ControlTemplate{ControlKind::Icon, -1, std::move(name), Rect::FromSize(x, y, 32, 32), StyleNone};
-}
+using namespace resources;
 
 DialogTemplate Login() {
     DialogTemplate d{"LOGIN", "Student Accounting", 440, 250, {}};
@@ -117,6 +96,9 @@ const std::vector<DialogTemplate>& AllDialogResources() {
         AtlasSelect(),
         SpectraSelect(),
         PanFactor(),
+        StartupDialog(),
+        FileNameOptions(),
+        TelescopeParameters(),
     };
     return dialogs;
 }
