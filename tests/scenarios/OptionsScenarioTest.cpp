@@ -291,6 +291,7 @@ TEST_F(InstructorOptions, AConfirmedPasswordIsStoredEncoded) {
     EXPECT_EQ(bytes.substr(373, 16), code);
     EXPECT_EQ(static_cast<unsigned char>(bytes[389]), newPassword.size());
     EXPECT_EQ(bytes.find("Kepler"), std::string::npos) << "never in the clear";
+    EXPECT_EQ(ReadFile("ORVELog.log").find("Kepler"), std::string::npos) << "nor in the log";
     ExpectAllScriptsUsed();
 
     // The next run asks for the new password; the old one no longer opens the options.
