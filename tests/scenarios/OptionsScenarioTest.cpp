@@ -48,6 +48,15 @@ std::string TextBytes(const std::string& text, std::size_t size) {
 
 std::string StoredPassword(const ExerciseOptions& o) { return app::DecodePassword(o.PasswordCode, o.PasswordLength); }
 
+// One field typed into, and what the options then hold.
+struct FieldCase {
+    const char* What;
+    int Id;
+    std::string Typed;
+    std::function<double(const ExerciseOptions&)> Stored;
+    double Expected;
+};
+
 // The instructor logs in with the right password and works in the options dialogs.
 class InstructorOptions : public ExerciseScenario {
 protected:
@@ -108,6 +117,22 @@ protected:
         return 0;
     }
 
+    // Each case in a run of its own: `script` queues what the instructor does with the case's field.
+    void ExpectStored(const std::vector<FieldCase>& cases, const std::function<void(const FieldCase&)>& script,
+                      const std::function<void()>& alsoCheck = [] {}) {
+        ASSERT_FALSE(cases.empty());
+        for (const FieldCase& c : cases) {
+            SCOPED_TRACE(std::string(c.What) + ": typed \"" + c.Typed + "\"");
+            NewRun();
+            CopySpineData();
+            script(c);
+            auto& main = LogIn();
+            EXPECT_EQ(c.Stored(*main.Options), c.Expected);
+            alsoCheck();
+            ExpectAllScriptsUsed();
+        }
+    }
+
     void ExpectAllScriptsUsed() const { EXPECT_TRUE(host().AllScriptsUsed()) << host().UnusedScripts(); }
 };
 
@@ -149,14 +174,6 @@ TEST_F(InstructorOptions, TheRightPasswordOpensTheDialogFilledFromTheOptions) {
     ExpectAllScriptsUsed();
 }
 
-struct FieldCase {
-    const char* What;
-    int Id;
-    std::string Typed;
-    std::function<double(const ExerciseOptions&)> Stored;
-    double Expected;
-};
-
 TEST_F(InstructorOptions, EveryNumberTypedIsStoredOrFallsBack) {
     const auto ut = [](const ExerciseOptions& o) { return static_cast<double>(o.UtOffsetHours); };
     const auto wait = [](const ExerciseOptions& o) { return static_cast<double>(o.TimerWaitMs); };
@@ -195,21 +212,16 @@ TEST_F(InstructorOptions, EveryNumberTypedIsStoredOrFallsBack) {
         {"End not a number", IdWavelengthEnd, "x", end, 4500},
         {"End below the start is taken as typed", IdWavelengthEnd, "3000", end, 3000},
     };
-    ASSERT_FALSE(cases.empty());
-    for (const FieldCase& c : cases) {
-        SCOPED_TRACE(std::string(c.What) + ": typed \"" + c.Typed + "\"");
-        NewRun();
-        CopySpineData();
-        ScriptInstructor([&](DialogDriver& d) {
-            d.Type(c.Id, c.Typed);
-            d.Press(IdOk);
-        });
-        host().AnswerMessage("Use as Defaults?", IdNo);
-        auto& main = LogIn();
-        EXPECT_EQ(c.Stored(*main.Options), c.Expected);
-        EXPECT_EQ(ReadFile("Specopts.ini"), DefaultFile()) << "No keeps the values for this run only";
-        ExpectAllScriptsUsed();
-    }
+    ExpectStored(
+        cases,
+        [&](const FieldCase& c) {
+            ScriptInstructor([&c](DialogDriver& d) {
+                d.Type(c.Id, c.Typed);
+                d.Press(IdOk);
+            });
+            host().AnswerMessage("Use as Defaults?", IdNo);
+        },
+        [&] { EXPECT_EQ(ReadFile("Specopts.ini"), DefaultFile()) << "No keeps the values for this run only"; });
 }
 
 TEST_F(InstructorOptions, TheSaveQuestionAndItsThreeAnswers) {
@@ -492,14 +504,6 @@ TEST_F(InstructorOptions, TheFileNameDialogShowsAndStoresEveryName) {
     ExpectAllScriptsUsed();
 }
 
-struct ScopeCase {
-    const char* What;
-    int Id;
-    std::string Typed;
-    std::function<double(const ExerciseOptions&)> Stored;
-    double Expected;
-};
-
 TEST_F(InstructorOptions, TheTelescopeDialogLimitsAndFallsBack) {
     const auto field = [](std::size_t t, auto member) {
         return [t, member](const ExerciseOptions& o) { return static_cast<double>(o.Telescopes[t].*member); };
@@ -511,7 +515,7 @@ TEST_F(InstructorOptions, TheTelescopeDialogLimitsAndFallsBack) {
     const auto reapply = [&](std::size_t t) { return field(t, &TelescopeParams::ReapplyWaitMin); };
     const auto scope = [&](std::size_t t) { return field(t, &TelescopeParams::ScopeFactor); };
     const auto finder = [&](std::size_t t) { return field(t, &TelescopeParams::FinderFactor); };
-    const std::vector<ScopeCase> cases = {
+    const std::vector<FieldCase> cases = {
         {"1 m availability 1.5", ScopeField(1, ScopeAvailability), "1.5", availability(1), 1.0},
         {"1 m availability -0.2", ScopeField(1, ScopeAvailability), "-0.2", availability(1), 0.0},
         {"1 m availability not a number", ScopeField(1, ScopeAvailability), "abc", availability(1), 0.5},
@@ -535,23 +539,16 @@ TEST_F(InstructorOptions, TheTelescopeDialogLimitsAndFallsBack) {
         {"4 m finder factor not a number", ScopeField(2, ScopeFinderFactor), "x", finder(2), 2.0},
         {"4 m scope factor -2.5", ScopeField(2, ScopeScopeFactor), "-2.5", scope(2), -2.5},
     };
-    ASSERT_FALSE(cases.empty());
-    for (const ScopeCase& c : cases) {
-        SCOPED_TRACE(std::string(c.What) + ": typed \"" + c.Typed + "\"");
-        NewRun();
-        CopySpineData();
+    ExpectStored(cases, [&](const FieldCase& c) {
         ScriptInstructor([](DialogDriver& d) {
             d.Press(IdScopesButton);
             d.Press(IdCancel);
         });
-        host().ScriptDialog("Scope_Params", [&](DialogDriver& d) {
+        host().ScriptDialog("Scope_Params", [&c](DialogDriver& d) {
             d.Type(c.Id, c.Typed);
             d.Press(IdOk);
         });
-        auto& main = LogIn();
-        EXPECT_EQ(c.Stored(*main.Options), c.Expected);
-        ExpectAllScriptsUsed();
-    }
+    });
 }
 
 TEST_F(InstructorOptions, TheTelescopeDialogShowsTheRecordsAndFixesTheSmallTelescope) {
