@@ -20,8 +20,9 @@ void PasswordConfirmDialog::OnCommand(int id) {
         Accepted = Field(resources::IdPasswordEntry, PasswordLimit) == newPassword_;
         if (!Accepted) {
             platform::Beep();
-            const int answer = platform::MessageBox("Password Change Not Confirmed!\r\nReEnter new PW on Options Dialog",
-                                                    "Password Not Changed!", platform::MbOkCancel | platform::MbIconStop);
+            const int answer =
+                platform::MessageBox("Password Change Not Confirmed!\r\nReEnter new PW on Options Dialog",
+                                     "Password Not Changed!", platform::MbOkCancel | platform::MbIconStop);
             GaveUp = answer == platform::IdCancel;
         }
         EndDialog(platform::IdOk);

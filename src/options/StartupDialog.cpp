@@ -118,7 +118,8 @@ void StartupDialog::ReadFields() {
     o.UtOffsetHours = ut && std::abs(*ut) <= MostUtOffsetHours ? static_cast<std::int8_t>(*ut) : FallbackUtOffset;
 
     const auto wait = WholeNumber(Field(IdTimerWait, TimerWaitLimit));
-    o.TimerWaitMs = !wait || *wait < 0 ? FallbackTimerWaitMs : static_cast<std::int16_t>(std::min(*wait, MostTimerWaitMs));
+    o.TimerWaitMs =
+        !wait || *wait < 0 ? FallbackTimerWaitMs : static_cast<std::int16_t>(std::min(*wait, MostTimerWaitMs));
 
     o.BaseMagnitude = SingleNumber(Field(IdBaseMagnitude, MagnitudeLimit)).value_or(FallbackBaseMagnitude);
     o.EffectiveBaseMagnitude = o.BaseMagnitude;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 
 #include "app/ExerciseOptions.h"
 #include "foundation/NumberText.h"
@@ -75,8 +76,8 @@ void TelescopeParamsDialog::ReadFields() {
         p.Name = Field(ScopeField(t, ScopeName), NameLimit);
         p.Site = Field(ScopeField(t, ScopeSite), SiteLimit);
         if (HasAccessFields(t)) {
-            const float availability =
-                SingleNumber(Field(ScopeField(t, ScopeAvailability), AvailabilityLimit)).value_or(fallback.Availability);
+            const std::string typed = Field(ScopeField(t, ScopeAvailability), AvailabilityLimit);
+            const float availability = SingleNumber(typed).value_or(fallback.Availability);
             p.Availability = std::clamp(availability, 0.0f, 1.0f);
             p.MinAlloc = count(ScopeMinAlloc, fallback.MinAlloc);
             p.MaxAlloc = count(ScopeMaxAlloc, fallback.MaxAlloc);

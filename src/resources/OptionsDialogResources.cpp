@@ -47,8 +47,9 @@ DialogTemplate StartupDialog() {
         "Login Required",           " \"Difference\" Option",  "Spectral Line Table", "Use Small Help Font",
         "Restrict Telescope Access", "Restrict File Access", "Show Magnitudes",
     };
-    for (int i = 0; i < static_cast<int>(switches.size()); ++i) {
-        d.Controls.push_back(CheckBox(IdLoginRequired + i, switches[static_cast<std::size_t>(i)], 340, 16 + 30 * i, 200));
+    for (std::size_t i = 0; i < switches.size(); ++i) {
+        const int row = static_cast<int>(i);
+        d.Controls.push_back(CheckBox(IdLoginRequired + row, switches[i], 340, 16 + 30 * row, 200));
     }
     d.Controls.push_back(Button(1, "&Ok", 42, 350, 100, true));
     d.Controls.push_back(Button(IdFilesButton, "&Files...", 166, 350, 100));

@@ -44,7 +44,7 @@ TEST(OptionsTemplates, TheTabKeyGoesThroughTheFieldsInTheirOrder) {
     ASSERT_FALSE(cases.empty());
     for (const OrderCase& c : cases) {
         EXPECT_EQ(FocusOrder(c.Dialog), c.Expected) << c.Dialog;
-        EXPECT_EQ(KindOf(c.Dialog, c.Expected.front()), ControlKind::Edit) << c.Dialog << ": the first to take the focus";
+        EXPECT_EQ(KindOf(c.Dialog, c.Expected.front()), ControlKind::Edit) << c.Dialog << ": the first focused";
     }
 }
 

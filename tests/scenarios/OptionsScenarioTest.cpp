@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,15 @@ std::string TextBytes(const std::string& text, std::size_t size) {
     std::string bytes = text;
     bytes.resize(size, '\0');
     return bytes;
+}
+
+using ShownTexts = std::vector<std::pair<int, std::string>>;
+
+// What the fields show, by id.
+ShownTexts TextsOf(const DialogDriver& d, std::initializer_list<int> ids) {
+    ShownTexts shown;
+    for (int id : ids) shown.emplace_back(id, d.Text(id));
+    return shown;
 }
 
 std::string StoredPassword(const ExerciseOptions& o) { return app::DecodePassword(o.PasswordCode, o.PasswordLength); }
@@ -146,29 +156,28 @@ TEST_F(InstructorOptions, TheRightPasswordOpensTheDialogFilledFromTheOptions) {
         o.SmallHelpFont = false;
         o.ShowMagnitudes = false;
     });
-    std::vector<std::pair<int, std::string>> shown;
+    ShownTexts shown;
     std::vector<bool> checked;
     std::string caption;
     ScriptInstructor([&](DialogDriver& d) {
         caption = d.Target().Template().Caption;
-        for (int id : {IdUtOffset, IdBaseMagnitude, IdSkyMagnitude, IdBasePhotonCount, IdTimerWait,
-                       IdWavelengthStart, IdWavelengthEnd, IdTableNumber, IdNewPassword}) {
-            shown.emplace_back(id, d.Text(id));
-        }
+        shown = TextsOf(d, {IdUtOffset, IdBaseMagnitude, IdSkyMagnitude, IdBasePhotonCount, IdTimerWait,
+                            IdWavelengthStart, IdWavelengthEnd, IdTableNumber, IdNewPassword});
         for (int id = IdLoginRequired; id <= IdShowMagnitudes; ++id) checked.push_back(d.Target().IsChecked(id));
         d.Press(IdCancel);
     });
     auto& main = LogIn();
 
     EXPECT_EQ(caption, "Startup Parameters/Options");
-    const std::vector<std::pair<int, std::string>> expected = {
+    const ShownTexts expected = {
         {IdUtOffset, "-7"},      {IdBaseMagnitude, "10.26"}, {IdSkyMagnitude, "19.00"},
         {IdBasePhotonCount, "50"}, {IdTimerWait, "1"},         {IdWavelengthStart, "3900"},
         {IdWavelengthEnd, "4600"}, {IdTableNumber, "T7"},      {IdNewPassword, app::DefaultPassword()},
     };
     EXPECT_EQ(shown, expected);
     EXPECT_EQ(checked, (std::vector<bool>{false, true, true, false, true, true, false}))
-        << "Login Required, Difference, Line Table, Small Help Font, Restrict Telescope, Restrict File, Show Magnitudes";
+        << "Login Required, Difference, Line Table, Small Help Font, Restrict Telescope, Restrict File, "
+           "Show Magnitudes";
     EXPECT_EQ(MessageCount("Use as Defaults?"), 0) << "Cancel asks nothing";
     EXPECT_TRUE(main.LoggedIn);
     ExpectAllScriptsUsed();
@@ -264,7 +273,8 @@ TEST_F(InstructorOptions, TheSwitchesAreSavedAndTheNextRunFollowsThem) {
     LogIn();
     const std::string bytes = ReadFile("Specopts.ini");
     ASSERT_EQ(bytes.size(), 758u);
-    EXPECT_EQ(bytes.substr(400, 3), std::string("\0\1\0", 3)) << "LoginRequired, SmallHelpFont, RestrictTelescopeAccess";
+    EXPECT_EQ(bytes.substr(400, 3), std::string("\0\1\0", 3))
+        << "LoginRequired, SmallHelpFont, RestrictTelescopeAccess";
     EXPECT_EQ(bytes.substr(754, 4), std::string("\1\1\1\0", 4))
         << "DifferenceOption, LineTableOption, RestrictFileAccess, ShowMagnitudes";
 
@@ -370,7 +380,8 @@ TEST_F(InstructorOptions, AnUnconfirmedPasswordKeepsTheOldOne) {
         EXPECT_EQ(main.Options->SkyMagnitude, 20.0f) << "the other values were read all the same";
         EXPECT_EQ(MessageCount("Password Confirmed"), 0);
         if (c.AnswerToTheRefusal != 0) {
-            EXPECT_EQ(LastMessage("Password Not Changed!"), "Password Change Not Confirmed!\r\nReEnter new PW on Options Dialog");
+            EXPECT_EQ(LastMessage("Password Not Changed!"),
+                      "Password Change Not Confirmed!\r\nReEnter new PW on Options Dialog");
             EXPECT_EQ(StyleOf("Password Not Changed!"), unsigned{platform::MbOkCancel | platform::MbIconStop});
             EXPECT_EQ(host().BeepCount(), 1);
         }
@@ -431,7 +442,7 @@ TEST_F(InstructorOptions, TheFileNameDialogShowsAndStoresEveryName) {
              {"SpecL16.bmp", "TITLE16.BMP"}, {"ORVELogo.bmp", "LOGO256.BMP"}, {"ORVELg16.bmp", "LOGO16.BMP"}}) {
         CopyBundledAs(bundled, name);
     }
-    std::vector<std::pair<int, std::string>> shown;
+    ShownTexts shown;
     std::string caption;
     ScriptInstructor([](DialogDriver& d) {
         d.Press(IdFilesButton);
@@ -440,12 +451,10 @@ TEST_F(InstructorOptions, TheFileNameDialogShowsAndStoresEveryName) {
     });
     host().ScriptDialog("STARTUP2", [&](DialogDriver& d) {
         caption = d.Target().Template().Caption;
-        for (int id : {IdDataDirectory, IdLogoBitmap256, IdLogoBitmap16, IdTitleBitmap256, IdTitleBitmap16,
-                       IdStarFieldsList, IdSpectraIndexList, IdAtlasFilesList, IdSpectralLineList, IdUnknownsList,
-                       IdMainHelpList, IdClassifyHelpList, IdUserHelpFile, IdReminderFile, IdSpreadsheetProgram,
-                       IdLogFile}) {
-            shown.emplace_back(id, d.Text(id));
-        }
+        shown = TextsOf(d, {IdDataDirectory, IdLogoBitmap256, IdLogoBitmap16, IdTitleBitmap256, IdTitleBitmap16,
+                            IdStarFieldsList, IdSpectraIndexList, IdAtlasFilesList, IdSpectralLineList, IdUnknownsList,
+                            IdMainHelpList, IdClassifyHelpList, IdUserHelpFile, IdReminderFile, IdSpreadsheetProgram,
+                            IdLogFile});
         d.Type(IdDataDirectory, ".");
         d.Type(IdLogoBitmap256, "LOGO256.BMP");
         d.Type(IdLogoBitmap16, "LOGO16.BMP");
@@ -472,7 +481,7 @@ TEST_F(InstructorOptions, TheFileNameDialogShowsAndStoresEveryName) {
     auto& main = LogIn();
 
     EXPECT_EQ(caption, "File Name Options");
-    const std::vector<std::pair<int, std::string>> expected = {
+    const ShownTexts expected = {
         {IdDataDirectory, "C:\\DATA"},     {IdLogoBitmap256, "ORVELogo.bmp"},  {IdLogoBitmap16, "ORVELg16.bmp"},
         {IdTitleBitmap256, "SpecLab.bmp"}, {IdTitleBitmap16, "SpecL16.bmp"},   {IdStarFieldsList, "SpecFils.dat"},
         {IdSpectraIndexList, "JSpec.spi"}, {IdAtlasFilesList, "Atlas2.lst"},   {IdSpectralLineList, "SpecLns.lnl"},
@@ -559,7 +568,7 @@ TEST_F(InstructorOptions, TheTelescopeDialogShowsTheRecordsAndFixesTheSmallTeles
         o.Telescopes[0].ReapplyWaitMin = 6;
         o.Telescopes[2].ScopeFactor = 4.125f;  // shown rounded, halves to even
     });
-    std::vector<std::pair<int, std::string>> shown;
+    ShownTexts shown;
     std::string caption;
     ScriptInstructor([](DialogDriver& d) {
         d.Press(IdScopesButton);
@@ -568,12 +577,11 @@ TEST_F(InstructorOptions, TheTelescopeDialogShowsTheRecordsAndFixesTheSmallTeles
     });
     host().ScriptDialog("Scope_Params", [&](DialogDriver& d) {
         caption = d.Target().Template().Caption;
-        for (int id : {ScopeField(0, ScopeName), ScopeField(0, ScopeSite), ScopeField(0, ScopeScopeFactor),
-                       ScopeField(1, ScopeName), ScopeField(1, ScopeAvailability), ScopeField(1, ScopeMinAlloc),
-                       ScopeField(1, ScopeMaxAlloc), ScopeField(1, ScopeReapplyWait), ScopeField(1, ScopeFinderFactor),
-                       ScopeField(2, ScopeSite), ScopeField(2, ScopeScopeFactor)}) {
-            shown.emplace_back(id, d.Text(id));
-        }
+        shown = TextsOf(d, {ScopeField(0, ScopeName), ScopeField(0, ScopeSite), ScopeField(0, ScopeScopeFactor),
+                            ScopeField(1, ScopeName), ScopeField(1, ScopeAvailability),
+                            ScopeField(1, ScopeMinAlloc), ScopeField(1, ScopeMaxAlloc),
+                            ScopeField(1, ScopeReapplyWait), ScopeField(1, ScopeFinderFactor),
+                            ScopeField(2, ScopeSite), ScopeField(2, ScopeScopeFactor)});
         d.Type(ScopeField(1, ScopeName), "Big One");
         d.Type(ScopeField(2, ScopeSite), std::string(40, 's'));
         d.Press(IdOk);
@@ -585,7 +593,7 @@ TEST_F(InstructorOptions, TheTelescopeDialogShowsTheRecordsAndFixesTheSmallTeles
     auto& main = LogIn();
 
     EXPECT_EQ(caption, "Telescope Parameters");
-    const std::vector<std::pair<int, std::string>> expected = {
+    const ShownTexts expected = {
         {101, "0.4m (16\") Telescope"}, {102, "Halvern College Observatory"}, {107, "0.00"},
         {201, "TRNO 0.9m (36\") Telescope"}, {203, "0.50"}, {205, "12"}, {206, "24"}, {204, "10"}, {208, "1.00"},
         {302, "Tarsel Nat'l. Obs. - Arizona"}, {307, "4.12"},
