@@ -1,5 +1,7 @@
 #include "app/ExerciseMainWindow.h"
 
+#include <iterator>
+
 #include "accounting/LoginDialog.h"
 #include "app/PasswordCode.h"
 #include "app/PasswordDialog.h"
@@ -10,6 +12,8 @@
 #include "foundation/TextCase.h"
 #include "help/AboutDialog.h"
 #include "help/Reminder.h"
+#include "observatory/FieldSelectDialog.h"
+#include "observatory/ObservingTexts.h"
 #include "options/StartupDialog.h"
 #include "platform/DrawDib.h"
 #include "platform/MessageBox.h"
@@ -48,7 +52,9 @@ void ExerciseMainWindow::SetupWindow() {
     Login.SetTableNumber(Options->TableNumber);
     if (!Options->LoginRequired) GetMenu()->EnablePosition(Settings.RunMenuPosition, true);
     LoggedIn = false;
-    SkyView = TelescopeControl = Instrument = nullptr;
+    SkyView = nullptr;
+    TelescopeControl = nullptr;
+    Instrument = nullptr;
     Log.reset();
     Mode = DisplayMode::Logo;
     foundation::Today(platform::SystemClock(), Clock);
@@ -145,9 +151,13 @@ void ExerciseMainWindow::OnCommand(int command) {
             // The generic observatory comes with the telescope windows.
             if (!LoggedIn) StartExercise();
             break;
+        case CmField: Field(); break;
+        case CmAccess04: AccessTelescope(0); break;
+        case CmAccess10: AccessTelescope(1); break;
+        case CmAccess40: AccessTelescope(2); break;
         case CmQuit: Quit(); break;
         case CmAbout: help::AboutDialog(this, Settings.VersionText).Execute(); break;
-        default: break;  // field, telescope time and help commands arrive with their windows
+        default: break;  // telescope time and help commands arrive with their windows
     }
 }
 
@@ -163,6 +173,53 @@ void ExerciseMainWindow::OnMessage(int message) {
     }
 }
 
+void ExerciseMainWindow::OpenTelescopeControl() {
+    TelescopeControl =
+        AddChild(std::make_unique<observatory::TelescopeControl>(this, *this, Settings, *Options, Random));
+    TelescopeControl->Show();
+}
+
+void ExerciseMainWindow::OpenSkyView() {
+    SkyView = AddChild(std::make_unique<observatory::SkyView>(this, *TelescopeControl, Settings, *Options, Random));
+    SkyView->Show();
+}
+
+void ExerciseMainWindow::ShowObservingDisplay() {
+    Paint(OwnCanvas());
+    RefreshLocalTime();
+    SetTimer(LocalTimeTimer, LocalTimePeriodMs);
+}
+
+void ExerciseMainWindow::Field() {
+    if (TelescopeControl == nullptr || SkyView == nullptr) return;
+    if (TelescopeControl->DomeState != observatory::Dome::Open || !TelescopeControl->Tracking) {
+        platform::Beep();
+        MessageBox("Dome Must Be Open and Tracking On", "Open Dome!", platform::MbOk | platform::MbIconInformation);
+        return;
+    }
+    observatory::StarFieldList& fields = SkyView->Fields;
+    if (fields.IsEmpty()) return;
+    const std::int16_t current = fields.CurrentFieldIndex;
+    std::int16_t selection = current;
+    if (!observatory::RunFieldSelect(this, fields, selection) || selection == current) return;
+    const platform::CursorKind before = platform::SetCursor(platform::CursorKind::Hourglass);
+    if (const observatory::StarField* field = fields.FieldAt(selection)) {
+        TelescopeControl->SlewTo(field->RA, field->Dec);
+    }
+    platform::SetCursor(before);
+}
+
+void ExerciseMainWindow::AccessTelescope(std::uint8_t k) {
+    if (TelescopeControl == nullptr || TelescopeControl->Telescope == k) return;
+    platform::Menu& menu = *GetMenu();
+    const int commands[] = {CmAccess04, CmAccess10, CmAccess40};
+    for (std::uint8_t t = 0; t < std::size(commands); ++t) menu.CheckCommand(commands[t], t == k);
+    Options->EffectiveBaseMagnitude = Options->BaseMagnitude + (k == 0 ? 0.0f : Options->Telescopes[k].ScopeFactor);
+    TelescopeControl->Telescope = observatory::NoTelescope;
+    TelescopeControl->ShowTelescopeName();
+    TelescopeControl->SelectTelescope(k);
+}
+
 void ExerciseMainWindow::EnableObservingMenus(bool enabled) {
     platform::Menu& menu = *GetMenu();
     menu.EnableCommand(CmField, enabled);
@@ -172,7 +229,7 @@ void ExerciseMainWindow::EnableObservingMenus(bool enabled) {
 
 void ExerciseMainWindow::RefreshLocalTime() {
     foundation::ReadClock(platform::SystemClock(), Clock.Time);
-    const std::string text = "Local Time: " + foundation::FormatClockTime(Clock.Time, 0, ":", "  ");
+    const std::string text = observatory::LocalTimeText(Clock.Time);
     platform::Canvas& dc = OwnCanvas();
     const platform::Font font = dc.SelectFont(platform::Font::FixedPitch);
     const platform::BackgroundMode mode = dc.SetBackgroundMode(platform::BackgroundMode::Opaque);
@@ -184,7 +241,10 @@ void ExerciseMainWindow::RefreshLocalTime() {
 }
 
 void ExerciseMainWindow::Paint(platform::Canvas& canvas) {
-    if (Mode == DisplayMode::Observing) return;  // the observatory windows draw themselves
+    if (Mode == DisplayMode::Observing) {
+        if (TelescopeControl != nullptr) TelescopeControl->PaintObservingDisplay(canvas, Clock);
+        return;
+    }
     PaintPicture(canvas);
 }
 

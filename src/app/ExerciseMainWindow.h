@@ -11,6 +11,9 @@
 #include "app/OptionsStore.h"
 #include "foundation/Calendar.h"
 #include "foundation/RandomGenerator.h"
+#include "observatory/ObservatoryOwner.h"
+#include "observatory/SkyView.h"
+#include "observatory/TelescopeControl.h"
 #include "platform/Host.h"
 #include "platform/Window.h"
 
@@ -20,7 +23,7 @@ enum class DisplayMode : std::uint8_t { Logo = 0, Title = 1, Observing = 2 };
 
 // The generic exercise frame: login, the exercise start, the logo and title pictures, the local
 // time, quit and the help commands. SpectraMainWindow adds this exercise's own commands.
-class ExerciseMainWindow : public platform::Window {
+class ExerciseMainWindow : public platform::Window, public observatory::ObservatoryOwner {
 public:
     static constexpr int LocalTimeTimer = 3;
     static constexpr int LocalTimePeriodMs = 60000;
@@ -40,15 +43,15 @@ public:
     // The instructor's options, then the table number they give to the login.
     virtual void OpenOptionsDialog();
 
-    void EnableObservingMenus(bool enabled);
+    void EnableObservingMenus(bool enabled) override;
     void RefreshLocalTime();
 
     accounting::LoginRecord Login;
     ExerciseOptions* Options = nullptr;
     foundation::CalendarDate Clock;
     std::unique_ptr<accounting::StudentLog> Log;
-    platform::Window* SkyView = nullptr;
-    platform::Window* TelescopeControl = nullptr;
+    observatory::SkyView* SkyView = nullptr;
+    observatory::TelescopeControl* TelescopeControl = nullptr;
     platform::Window* Instrument = nullptr;
     std::int16_t Allocation1m = 0;
     std::int16_t Allocation4m = 0;
@@ -66,6 +69,14 @@ protected:
     void CheckList(const std::string& listName, const std::string& firstLine);
     void LogIn();
     void Quit();
+    // The telescope control window and the sky view; the instrument window comes between them.
+    void OpenTelescopeControl();
+    void OpenSkyView();
+    // Draws the observing display now, then the local time, which timer 3 refreshes every minute.
+    void ShowObservingDisplay();
+    void Field();
+    // "Access 0.4 Meter" and its siblings: the dome closes if open, then the telescope k is accessed.
+    void AccessTelescope(std::uint8_t k);
 
     AppSettings& Settings;
     foundation::RandomGenerator& Random;

@@ -23,6 +23,21 @@ void SpectraMainWindow::StartExercise() {
     ExerciseMainWindow::StartExercise();
 }
 
+void SpectraMainWindow::TakeSpectra() {
+    if (!LoggedIn) StartExercise();
+    if (Classification != nullptr) Classification->Minimize();
+    platform::SetCursor(platform::CursorKind::Hourglass);
+    EnableObservingMenus(true);
+    GetMenu()->EnableCommand(CmTakeSpectra, false);
+    GetMenu()->DrawMenuBar();
+    Mode = DisplayMode::Observing;
+    // The spectra instrument window joins the two when the spectrometer arrives.
+    OpenTelescopeControl();
+    OpenSkyView();
+    ShowObservingDisplay();
+    platform::SetCursor(platform::CursorKind::Arrow);
+}
+
 void SpectraMainWindow::ClassifySpectra() {
     if (!LoggedIn) StartExercise();
     platform::SetCursor(platform::CursorKind::Hourglass);
@@ -38,11 +53,7 @@ void SpectraMainWindow::ClassifySpectra() {
 
 void SpectraMainWindow::OnCommand(int command) {
     switch (command) {
-        case CmTakeSpectra:
-            // The observatory opens here once it exists.
-            if (!LoggedIn) StartExercise();
-            if (Classification != nullptr) Classification->Minimize();
-            break;
+        case CmTakeSpectra: TakeSpectra(); break;
         case CmClassifySpectra: ClassifySpectra(); break;
         default: ExerciseMainWindow::OnCommand(command); break;
     }

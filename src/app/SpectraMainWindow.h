@@ -12,6 +12,8 @@ public:
 
     void OnCommand(int command) override;
     void StartExercise() override;
+    // Opens the observatory: the telescope control window, the instrument window and the sky view.
+    void TakeSpectra();
     // Creates the classification window on first use and shows it.
     void ClassifySpectra();
 

@@ -21,6 +21,8 @@ public:
 
     // Sets the state and shows it at once on the window's own canvas.
     void Switch(bool on);
+    // Sets the state only; the next Draw shows it.
+    void Set(bool on) { on_ = on; }
     // Draws the lamp as it stands, as painting does.
     void Draw(Canvas& canvas) const;
 

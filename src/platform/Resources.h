@@ -23,6 +23,7 @@ enum ControlStyle : unsigned {
     Sorted = 1u << 5,          // list box
     Notify = 1u << 6,          // list box: reports double clicks and selection changes
     TabStops = 1u << 7,        // list box
+    FixedPitch = 1u << 8,      // list box: lines in columns, in the fixed-pitch font
 };
 
 struct ControlTemplate {

@@ -66,8 +66,8 @@ void Window::GraySystemClose() {
     if (peer_) peer_->SystemCloseChanged();
 }
 
-void Window::AddButton(int id, const std::string& text, const Rect& bounds) {
-    buttons_.push_back(PushButton{id, text, bounds, true});
+void Window::AddButton(int id, const std::string& text, const Rect& bounds, bool held) {
+    buttons_.push_back(PushButton{id, text, bounds, true, held});
     if (peer_) peer_->ButtonsChanged();
 }
 

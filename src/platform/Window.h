@@ -35,6 +35,9 @@ enum WindowMessage : int {
 
 enum class MouseButton { Left, Right };
 
+// What the mouse does on a held push button.
+enum class ButtonAction { Pressed, Released, DoubleClicked };
+
 // A push button child control of a window.
 // The scrolling state of a window with scroll bars: positions and ranges in units of pixels.
 struct Scroller {
@@ -51,6 +54,9 @@ struct PushButton {
     std::string Text;
     Rect Bounds;
     bool Enabled = true;
+    // Reports the mouse going down, up and double-clicking on it instead of clicks, for buttons
+    // that act for as long as they are held.
+    bool Held = false;
 };
 
 // A window of the program. Parts derive from it and override the handlers they need; the host
@@ -95,6 +101,7 @@ public:
     virtual void Paint(Canvas& canvas) { (void)canvas; }
     virtual void OnCommand(int command) { (void)command; }  // menu commands
     virtual void OnButton(int id) { (void)id; }             // push-button notifications
+    virtual void OnButtonMouse(int id, ButtonAction action) { (void)id; (void)action; }  // held buttons
     virtual void OnTimer(int id) { (void)id; }
     virtual void OnMessage(int message) { (void)message; }
     virtual void OnButtonDown(MouseButton button, Point at) { (void)button; (void)at; }
@@ -113,7 +120,7 @@ public:
     void GraySystemClose();
     bool SystemCloseGrayed() const { return systemCloseGrayed_; }
 
-    void AddButton(int id, const std::string& text, const Rect& bounds);
+    void AddButton(int id, const std::string& text, const Rect& bounds, bool held = false);
     PushButton& Button(int id);
     void EnableButton(int id, bool enabled);
     const std::vector<PushButton>& Buttons() const { return buttons_; }

@@ -1,7 +1,8 @@
 #include <algorithm>
 
 #include "platform/Resources.h"
-#include "resources/ControlTemplates.h"
+#include "resources/DialogControls.h"
+#include "resources/ObservatoryDialogs.h"
 #include "resources/OptionsDialogResources.h"
 
 namespace platform {
@@ -96,9 +97,11 @@ const std::vector<DialogTemplate>& AllDialogResources() {
         AtlasSelect(),
         SpectraSelect(),
         PanFactor(),
-        StartupDialog(),
-        FileNameOptions(),
-        TelescopeParameters(),
+        resources::CoordinatesDialog(),
+        resources::FieldSelectDialog(),
+        resources::StartupDialog(),
+        resources::FileNameOptions(),
+        resources::TelescopeParameters(),
     };
     return dialogs;
 }

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "resources/ControlTemplates.h"
+#include "resources/DialogControls.h"
 #include "resources/OptionsDialogIds.h"
 
 namespace resources {

@@ -9,9 +9,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <sstream>
 
 #include "app/SpectraApplication.h"
+#include "observatory/TelescopeControl.h"
 #include "platform/qt/QtHost.h"
 #include "support/TemporaryDirectory.h"
 
@@ -66,13 +68,23 @@ private:
     QTimer timer_;
 };
 
-TEST(MainWindowOnQt, OpensWithItsMenuAndTakesALoginFromTheKeyboard) {
-    test_support::TemporaryDirectory directory;
-    for (const char* name : {"JSpec.spi", "SpecFils.dat", "ORVELogo.bmp", "SpecLab.bmp"}) {
-        fs::copy_file(fs::path(ORVE_BUNDLED_DATA) / name, directory.Path() / name);
+// A directory of its own with copies of the bundled files named, the current one while it lasts.
+class ExerciseDirectory {
+public:
+    explicit ExerciseDirectory(std::initializer_list<const char*> names) : previous_(fs::current_path()) {
+        for (const char* name : names) fs::copy_file(fs::path(ORVE_BUNDLED_DATA) / name, directory_.Path() / name);
+        fs::current_path(directory_.Path());
     }
-    const fs::path previous = fs::current_path();
-    fs::current_path(directory.Path());
+    ~ExerciseDirectory() { fs::current_path(previous_); }
+    fs::path Path() const { return directory_.Path(); }
+
+private:
+    test_support::TemporaryDirectory directory_;
+    fs::path previous_;
+};
+
+TEST(MainWindowOnQt, OpensWithItsMenuAndTakesALoginFromTheKeyboard) {
+    ExerciseDirectory directory({"JSpec.spi", "SpecFils.dat", "ORVELogo.bmp", "SpecLab.bmp"});
     {
         platform::qt::QtHost host;
         app::SpectraApplication application(host);
@@ -105,7 +117,50 @@ TEST(MainWindowOnQt, OpensWithItsMenuAndTakesALoginFromTheKeyboard) {
     std::stringstream text;
     text << log.rdbuf();
     EXPECT_NE(text.str().find("Name1: John Smith\r\n"), std::string::npos);
-    fs::current_path(previous);
+}
+
+QPushButton* PanelButton(QWidget* frame, const QString& text) {
+    for (QPushButton* button : frame->findChildren<QPushButton*>()) {
+        if (button->text() == text) return button;
+    }
+    return nullptr;
+}
+
+// The observatory on real widgets and real timers: the access, the dome, a held direction button.
+TEST(MainWindowOnQt, TheTelescopeMovesWhileItsButtonIsHeld) {
+    ExerciseDirectory directory({"JSpec.spi", "SpecFils.dat", "ORVELogo.bmp", "SpecLab.bmp", "PLEIADES.STR"});
+    {
+        platform::qt::QtHost host;
+        app::SpectraApplication application(host);
+        application.Start();
+        app::SpectraMainWindow& main = *application.MainWindow();
+        main.TakeSpectra();
+        QWidget* frame = MainFrame();
+        ASSERT_NE(frame, nullptr);
+        QPushButton* dome = PanelButton(frame, "Dome");
+        ASSERT_NE(dome, nullptr);
+        EXPECT_TRUE(QTest::qWaitFor([dome] { return dome->isEnabled(); }, 6000)) << "the access takes 1 to 5 s";
+
+        observatory::TelescopeControl& control = *main.TelescopeControl;
+        QTest::mouseClick(dome, Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([&control] { return control.DomeState == observatory::Dome::Open; }, 4000));
+        QTest::mouseClick(PanelButton(frame, "Tracking"), Qt::LeftButton);
+        ASSERT_TRUE(control.Tracking);
+
+        QPushButton* north = PanelButton(frame, "N");
+        ASSERT_NE(north, nullptr);
+        ASSERT_TRUE(north->isEnabled());
+        const long double dec = control.Dec;
+        QTest::mousePress(north, Qt::LeftButton);
+        EXPECT_TRUE(control.NorthLamp.On());
+        QTest::qWait(400);  // steps every 125 ms
+        QTest::mouseRelease(north, Qt::LeftButton);
+        EXPECT_FALSE(control.NorthLamp.On());
+        EXPECT_GT(control.Dec, dec);
+        const long double stopped = control.Dec;
+        QTest::qWait(300);
+        EXPECT_EQ(control.Dec, stopped) << "released: the telescope stands";
+    }
 }
 
 }  // namespace

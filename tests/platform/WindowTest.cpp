@@ -147,6 +147,14 @@ TEST(ScriptedWindows, GrayedButtonsAndUnscriptedBoxesAreScriptErrors) {
     w.AddButton(101, "Up", Rect::FromSize(0, 0, 10, 10));
     w.EnableButton(101, false);
     EXPECT_THROW(host.Click(w, 101), scripted::ScriptError);
+    // A held button is pressed and released, never clicked; a plain one the other way round.
+    w.AddButton(102, "N", Rect::FromSize(10, 0, 10, 10), true);
+    EXPECT_THROW(host.Click(w, 102), scripted::ScriptError);
+    EXPECT_NO_THROW(host.HeldButton(w, 102, ButtonAction::Pressed));
+    w.EnableButton(102, false);
+    EXPECT_THROW(host.HeldButton(w, 102, ButtonAction::Released), scripted::ScriptError);
+    w.EnableButton(101, true);
+    EXPECT_THROW(host.HeldButton(w, 101, ButtonAction::Pressed), scripted::ScriptError);
     try {
         MessageBox("Some text", "Some Caption", MbOk);
         FAIL() << "an unscripted box was answered";

@@ -3,12 +3,14 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -170,6 +172,17 @@ TEST(QtDialogTest, DialogEndedDuringSetupNeverAppears) {
     EXPECT_EQ(RunAs(dialog, [&appeared] { appeared = QApplication::activeModalWidget() != nullptr; }), 5);
     EXPECT_FALSE(appeared);
     EXPECT_TRUE(dialog.Seen.empty());
+}
+
+// Lines laid out in columns keep them: such a list box writes in the fixed-pitch font.
+TEST(QtDialogTest, AFixedPitchListBoxKeepsItsColumns) {
+    for (const auto& [name, fixed] : {std::pair{"FIELD_SELECT", true}, std::pair{"ATLAS_SELECT", false}}) {
+        platform::Dialog dialog(nullptr, name);
+        platform::qt::QtDialog shown(dialog, nullptr);
+        auto* list = shown.findChild<QListWidget*>("101");
+        ASSERT_NE(list, nullptr) << name;
+        EXPECT_EQ(list->font().fixedPitch(), fixed) << name;
+    }
 }
 
 }  // namespace

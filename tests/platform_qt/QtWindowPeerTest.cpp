@@ -21,6 +21,7 @@ using platform::Rect;
 using platform::qt::QtWindowPeer;
 
 constexpr int GoButton = 7;
+constexpr int HoldButton = 8;
 
 // A main window as the program's would be: the main menu, a push button, a red square in Paint.
 class ProbeWindow final : public platform::Window {
@@ -32,13 +33,19 @@ public:
         Attr.Background = platform::LightGray;
     }
 
-    void SetupWindow() override { AddButton(GoButton, "&Go", Rect::FromSize(200, 150, 90, 28)); }
+    void SetupWindow() override {
+        AddButton(GoButton, "&Go", Rect::FromSize(200, 150, 90, 28));
+        AddButton(HoldButton, "N", Rect::FromSize(20, 150, 25, 25), true);
+    }
     void Paint(platform::Canvas& canvas) override {
         ++Paints;
         canvas.FillRect(Rect{0, 0, 10, 10}, platform::Brush{false, platform::Rgb(255, 0, 0)});
     }
     void OnCommand(int command) override { Commands.push_back(command); }
     void OnButton(int id) override { Buttons.push_back(id); }
+    void OnButtonMouse(int id, platform::ButtonAction action) override {
+        if (id == HoldButton) Held.push_back(action);
+    }
     void OnTimer(int id) override { Timers.push_back(id); }
     void OnButtonDown(platform::MouseButton button, Point at) override {
         if (button == platform::MouseButton::Left) Presses.push_back(at);
@@ -47,6 +54,7 @@ public:
     int Paints = 0;
     std::vector<int> Commands;
     std::vector<int> Buttons;
+    std::vector<platform::ButtonAction> Held;
     std::vector<int> Timers;
     std::vector<Point> Presses;
 };
@@ -139,6 +147,22 @@ TEST_F(QtWindowPeerTest, PushButtonClickReachesOnButton) {
     EXPECT_FALSE(button->isEnabled());
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(window.Buttons.size(), 1u) << "a grayed button does nothing";
+}
+
+TEST_F(QtWindowPeerTest, AHeldButtonReportsPressReleaseAndDoubleClickButNoClick) {
+    using platform::ButtonAction;
+    QPushButton* button = nullptr;
+    for (auto* b : client->findChildren<QPushButton*>()) {
+        if (b->text() == "N") button = b;
+    }
+    ASSERT_NE(button, nullptr);
+    QTest::mousePress(button, Qt::LeftButton);
+    EXPECT_EQ(window.Held, std::vector<ButtonAction>({ButtonAction::Pressed}));
+    QTest::mouseRelease(button, Qt::LeftButton);
+    QTest::mouseDClick(button, Qt::LeftButton);
+    EXPECT_EQ(window.Held, std::vector<ButtonAction>({ButtonAction::Pressed, ButtonAction::Released,
+                                                      ButtonAction::DoubleClicked}));
+    EXPECT_TRUE(window.Buttons.empty()) << "held buttons are not clicked";
 }
 
 TEST_F(QtWindowPeerTest, PaintRunsOnShowAndInvalidateButNotOnAPlainUpdate) {

@@ -270,6 +270,20 @@ TEST(RasterCanvasTest, CopyFromMovesPixelsBlackOutsideTheSource) {
     target.CopyFrom(source, Rect{3, 3, 5, 5}, 0, 0);
     EXPECT_EQ(target.GetPixel(0, 0), source.GetPixel(3, 3));
     EXPECT_EQ(target.GetPixel(1, 1), Black) << "outside the source";
+    target.CopyFrom(source, Rect{-1, 1, 2, 2}, 0, 9);
+    EXPECT_EQ(target.GetPixel(0, 9), Black) << "left of the source";
+    EXPECT_EQ(target.GetPixel(1, 9), source.GetPixel(0, 1));
+    EXPECT_EQ(target.GetPixel(2, 9), source.GetPixel(1, 1));
+    EXPECT_EQ(target.GetPixel(3, 9), White) << "the copied rectangle is 3 x 1";
+
+    // Onto itself from partly outside: the outside reads black there too.
+    RasterCanvas self(4, 4);
+    self.SetPixel(0, 0, Rgb(5, 6, 7));
+    self.CopyFrom(self, Rect{-2, -1, 1, 1}, 0, 2);
+    EXPECT_EQ(self.GetPixel(0, 2), Black);
+    EXPECT_EQ(self.GetPixel(1, 3), Black);
+    EXPECT_EQ(self.GetPixel(2, 3), Rgb(5, 6, 7));
+    EXPECT_EQ(self.GetPixel(3, 3), White) << "3 x 2 copied";
 
     // Onto itself, overlapping: every pixel moves, none is read after being overwritten.
     source.CopyFrom(source, Rect{0, 0, 3, 1}, 1, 0);

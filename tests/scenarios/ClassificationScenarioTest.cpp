@@ -48,6 +48,7 @@ protected:
 };
 
 TEST_F(Classification, ClassifySpectraCreatesTheWindowOnceAndShowsItAgain) {
+    CopyStarFields();
     auto& main = StartFreeRun();
     WriteFile("Demo.CTX", "");
     host().AnswerMessage("Saved Classifications Found", IdNo);
@@ -69,7 +70,7 @@ TEST_F(Classification, ClassifySpectraCreatesTheWindowOnceAndShowsItAgain) {
     EXPECT_FALSE(window.IsMinimized());
     EXPECT_EQ(host().PaintCount(window), 2) << "restored and repainted";
     EXPECT_EQ(MessageCount("Saved Classifications Found"), 1) << "asked at the first opening only";
-    EXPECT_EQ(main.Children().size(), 1u);
+    EXPECT_EQ(main.Children().size(), 3u) << "the classification window, the telescope control and the sky view";
 }
 
 TEST_F(Classification, AStudentComparesAProgramSpectrumWithTheMainSequenceStandards) {

@@ -57,6 +57,16 @@ protected:
                      "Reminder.spc"});
     }
 
+    // Every star file the bundled star fields list names, for observing.
+    void CopyStarFields() {
+        std::ifstream list(BundledFile("SpecFils.dat"));
+        for (std::string line; std::getline(list, line);) {
+            const std::size_t open = line.find('\'');
+            const std::size_t close = line.find('\'', open + 1);
+            if (close != std::string::npos) CopyBundled({line.substr(open + 1, close - open - 1).c_str()});
+        }
+    }
+
     // An options file with the defaults as changed by `change`.
     void WriteOptions(const std::function<void(app::ExerciseOptions&)>& change) {
         app::ExerciseOptions options;

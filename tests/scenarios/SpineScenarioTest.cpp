@@ -103,7 +103,7 @@ TEST_F(Spine, AWorkingCommandWithoutLoginStartsTheDemonstration) {
     CopySpineData();
     WriteOptions([](app::ExerciseOptions& o) { o.LoginRequired = false; });
     auto& main = Start();
-    host().Command(main, CmTakeSpectra);
+    host().Command(main, CmClassifySpectra);
 
     EXPECT_TRUE(main.LoggedIn);
     EXPECT_EQ(main.Login.Name1(), "Demonstration");

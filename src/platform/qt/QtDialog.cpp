@@ -16,6 +16,7 @@
 #include "platform/MessageBox.h"
 #include "platform/qt/IconImages.h"
 #include "platform/qt/QtMessageBox.h"
+#include "platform/qt/RasterCanvas.h"
 #include "platform/qt/Windows1252.h"
 
 namespace platform::qt {
@@ -135,6 +136,7 @@ QWidget* QtDialog::Build(const ControlState& state) {
         case ControlKind::CheckBox: return new QCheckBox(this);
         case ControlKind::ListBox: {
             auto* list = new QListWidget(this);
+            if ((style & FixedPitch) != 0) list->setFont(StockFont(Font::FixedPitch));
             connect(list, &QListWidget::itemDoubleClicked, this, [this, id] {
                 Dispatch([this, id] { dialog_.OnNotify(id, Notification::DoubleClick); });
             });

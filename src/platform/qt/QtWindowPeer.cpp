@@ -244,15 +244,49 @@ void QtWindowPeer::ButtonsChanged() {
         QPointer<QPushButton>& button = buttons_[b.Id];
         if (!button) {
             button = new QPushButton(client_);
-            QObject::connect(button, &QPushButton::clicked, button, [this, id = b.Id] {
-                if (!destroyed_) window_.OnButton(id);
-            });
+            if (b.Held) {
+                ConnectHeld(*button, b.Id);
+            } else {
+                QObject::connect(button, &QPushButton::clicked, button, [this, id = b.Id] {
+                    if (!destroyed_) window_.OnButton(id);
+                });
+            }
         }
         button->setText(ToQString(b.Text));
         button->setEnabled(b.Enabled);
         button->setGeometry(b.Bounds.Left, b.Bounds.Top, b.Bounds.Width(), b.Bounds.Height());
         button->show();
     }
+}
+
+// A double click on a held button is reported as such, not as a second press.
+class QtWindowPeer::DoubleClickFilter final : public QObject {
+public:
+    DoubleClickFilter(QtWindowPeer& peer, int id, QObject* parent) : QObject(parent), peer_(peer), id_(id) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::MouseButtonDblClick ||
+            static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) {
+            return QObject::eventFilter(watched, event);
+        }
+        if (!peer_.destroyed_) peer_.window_.OnButtonMouse(id_, ButtonAction::DoubleClicked);
+        return true;
+    }
+
+private:
+    QtWindowPeer& peer_;
+    int id_;
+};
+
+void QtWindowPeer::ConnectHeld(QPushButton& button, int id) {
+    QObject::connect(&button, &QPushButton::pressed, &button, [this, id] {
+        if (!destroyed_) window_.OnButtonMouse(id, ButtonAction::Pressed);
+    });
+    QObject::connect(&button, &QPushButton::released, &button, [this, id] {
+        if (!destroyed_) window_.OnButtonMouse(id, ButtonAction::Released);
+    });
+    button.installEventFilter(new DoubleClickFilter(*this, id, &button));
 }
 
 QScrollBar* QtWindowPeer::AddScrollBar(Qt::Orientation orientation) {

@@ -58,6 +58,7 @@ public:
 private:
     class ClientWidget;
     class FrameWidget;
+    class DoubleClickFilter;
 
     Qt::WindowFlags FrameFlags() const;
     // The widget that is shown and hidden: the frame of a top-level window, the client of a child.
@@ -65,6 +66,8 @@ private:
     void PaintClient(QWidget& widget);
     void PaintNow();
     QScrollBar* AddScrollBar(Qt::Orientation orientation);
+    // A held button reports pressed, released and double-clicked instead of clicked.
+    void ConnectHeld(QPushButton& button, int id);
     void Mouse(const QMouseEvent& event);
     void CloseRequested();
 

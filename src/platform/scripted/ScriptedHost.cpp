@@ -237,8 +237,18 @@ void ScriptedHost::Command(Window& window, int command) {
 }
 
 void ScriptedHost::Click(Window& window, int buttonId) {
-    if (!window.Button(buttonId).Enabled) throw ScriptError("button " + std::to_string(buttonId) + " is grayed");
+    const PushButton& button = window.Button(buttonId);
+    if (!button.Enabled) throw ScriptError("button " + std::to_string(buttonId) + " is grayed");
+    if (button.Held) throw ScriptError("button " + std::to_string(buttonId) + " is held, not clicked");
     window.OnButton(buttonId);
+    ProcessPending();
+}
+
+void ScriptedHost::HeldButton(Window& window, int buttonId, ButtonAction action) {
+    const PushButton& button = window.Button(buttonId);
+    if (!button.Enabled) throw ScriptError("button " + std::to_string(buttonId) + " is grayed");
+    if (!button.Held) throw ScriptError("button " + std::to_string(buttonId) + " is clicked, not held");
+    window.OnButtonMouse(buttonId, action);
     ProcessPending();
 }
 

@@ -90,6 +90,8 @@ public:
     // clicking a grayed button is a script error, as the user could not do it.
     void Command(Window& window, int command);
     void Click(Window& window, int buttonId);
+    // The mouse on a held button: pressed, released or double-clicked.
+    void HeldButton(Window& window, int buttonId, ButtonAction action);
     enum class MouseAction { Down, Up, DoubleClick, Move };
     void Mouse(Window& window, MouseAction action, MouseButton button, Point at);
     void Restore(Window& window);
