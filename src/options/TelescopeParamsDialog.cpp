@@ -33,12 +33,12 @@ std::string Decimals2(float value) { return foundation::RealToText(value, 2); }
 }  // namespace
 
 TelescopeParamsDialog::TelescopeParamsDialog(platform::Window* parent, TelescopeBlock& params)
-    : Dialog(parent, "Scope_Params"), Params(params) {}
+    : Dialog(parent, "Scope_Params"), params_(params) {}
 
 void TelescopeParamsDialog::SetupDialog() {
     using namespace resources;
-    for (int t = 0; t < static_cast<int>(Params.size()); ++t) {
-        const TelescopeParams& p = Params[static_cast<std::size_t>(t)];
+    for (int t = 0; t < static_cast<int>(params_.size()); ++t) {
+        const TelescopeParams& p = params_[static_cast<std::size_t>(t)];
         SetField(ScopeField(t, ScopeName), p.Name, NameLimit);
         SetField(ScopeField(t, ScopeSite), p.Site, SiteLimit);
         if (HasAccessFields(t)) {
@@ -63,8 +63,8 @@ void TelescopeParamsDialog::OnCommand(int id) {
 void TelescopeParamsDialog::ReadFields() {
     using namespace resources;
     const TelescopeBlock fallbacks = app::DefaultTelescopes();
-    for (int t = 0; t < static_cast<int>(Params.size()); ++t) {
-        TelescopeParams& p = Params[static_cast<std::size_t>(t)];
+    for (int t = 0; t < static_cast<int>(params_.size()); ++t) {
+        TelescopeParams& p = params_[static_cast<std::size_t>(t)];
         const TelescopeParams& fallback = fallbacks[static_cast<std::size_t>(t)];
         const auto count = [&](int field, std::uint8_t otherwise) {
             const std::int32_t n = WholeNumber(Field(ScopeField(t, field), CountLimit)).value_or(otherwise);

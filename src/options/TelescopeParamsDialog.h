@@ -24,7 +24,7 @@ public:
 private:
     void ReadFields();
 
-    TelescopeBlock& Params;
+    TelescopeBlock& params_;
 };
 
 // Runs the dialog on the options' telescopes until it is done.
