@@ -267,6 +267,11 @@ TEST_F(InstructorOptions, TheSwitchesAreSavedAndTheNextRunFollowsThem) {
         d.Check(IdLoginRequired, false);
         d.Check(IdRestrictTelescopeAccess, false);
         d.Check(IdShowMagnitudes, false);
+        d.Press(IdScopesButton);
+        d.Press(IdOk);
+    });
+    host().ScriptDialog("Scope_Params", [](DialogDriver& d) {
+        d.Type(ScopeField(1, ScopeScopeFactor), "3.5");
         d.Press(IdOk);
     });
     host().AnswerMessage("Use as Defaults?", IdYes);
@@ -286,6 +291,13 @@ TEST_F(InstructorOptions, TheSwitchesAreSavedAndTheNextRunFollowsThem) {
     EXPECT_FALSE(main.GetMenu()->FindCommand(CmAccess10)->Grayed) << "telescope access is free";
     EXPECT_TRUE(main.GetMenu()->AtPosition(3)->Children[0].Grayed) << "no time requests";
     EXPECT_FALSE(main.Options->ShowMagnitudes);
+
+    // The 1 m telescope, free to use, brings its new scope factor to the photon count.
+    CopyStarFields();
+    host().Command(main, CmTakeSpectra);
+    host().Advance(5000);  // the access delay
+    host().Command(main, CmAccess10);
+    EXPECT_EQ(main.Options->EffectiveBaseMagnitude, 9.0f + 3.5f);
 }
 
 TEST_F(InstructorOptions, AConfirmedPasswordIsStoredEncoded) {
