@@ -15,6 +15,7 @@
 #include "help/Reminder.h"
 #include "observatory/FieldSelectDialog.h"
 #include "observatory/ObservingTexts.h"
+#include "options/StartupDialog.h"
 #include "platform/DrawDib.h"
 #include "platform/MessageBox.h"
 #include "resources/CommandIds.h"
@@ -120,6 +121,11 @@ void ExerciseMainWindow::LogIn() {
     }
     LoggedIn = true;
     StartExercise();
+}
+
+void ExerciseMainWindow::OpenOptionsDialog() {
+    options::RunOptionsDialog(this, *Store);
+    Login.SetTableNumber(Options->TableNumber);
 }
 
 void ExerciseMainWindow::Quit() {

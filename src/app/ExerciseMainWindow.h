@@ -41,7 +41,8 @@ public:
 
     // The exercise start: list checks, demonstration mode, the log, menus, title, random seed.
     virtual void StartExercise();
-    virtual void OpenOptionsDialog() {}
+    // The instructor's options, then the table number they give to the login.
+    virtual void OpenOptionsDialog();
 
     void EnableObservingMenus(bool enabled) override;
     void RefreshLocalTime();

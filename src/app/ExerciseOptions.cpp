@@ -163,11 +163,7 @@ void ExerciseOptions::SetDefaults(const std::string& version, const std::string&
     LoginRequired = true;
     SmallHelpFont = true;
     RestrictTelescopeAccess = true;
-    Telescopes = {{
-        {"Halvern College Observatory", "0.4m (16\") Telescope", 1.0f, 255, 255, 0, 0.0f, 0.0f},
-        {"Tarsel Nat'l. Obs. - Arizona", "TRNO 0.9m (36\") Telescope", 0.5f, 12, 24, 10, 1.0f, 2.0f},
-        {"Tarsel Nat'l. Obs. - Arizona", "TRNO 4m (158\") Verrick Telescope", 0.25f, 8, 16, 15, 2.0f, 5.0f},
-    }};
+    Telescopes = DefaultTelescopes();
     SpectraIndexList = "JSpec.spi";
     AtlasFilesList = "Atlas2.lst";
     SpectralLineList = "SpecLns.lnl";
@@ -183,6 +179,14 @@ void ExerciseOptions::SetDefaults(const std::string& version, const std::string&
     RestrictFileAccess = true;
     ShowMagnitudes = true;
     EffectiveBaseMagnitude = BaseMagnitude;
+}
+
+std::array<TelescopeParams, 3> DefaultTelescopes() {
+    return {{
+        {"Halvern College Observatory", "0.4m (16\") Telescope", 1.0f, 255, 255, 0, 0.0f, 0.0f},
+        {"Tarsel Nat'l. Obs. - Arizona", "TRNO 0.9m (36\") Telescope", 0.5f, 12, 24, 10, 1.0f, 2.0f},
+        {"Tarsel Nat'l. Obs. - Arizona", "TRNO 4m (158\") Verrick Telescope", 0.25f, 8, 16, 15, 2.0f, 5.0f},
+    }};
 }
 
 OptionsBytes ExerciseOptions::Serialize() const {

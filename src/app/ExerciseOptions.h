@@ -72,6 +72,9 @@ struct ExerciseOptions {
     void Deserialize(const OptionsBytes& bytes);
 };
 
+// The three telescopes of a new options file: the 0.4 m, the 1 m and the 4 m.
+std::array<TelescopeParams, 3> DefaultTelescopes();
+
 // The version stamp at the head of a file's bytes, read as Deserialize reads it; only the first
 // VersionSize bytes are looked at.
 std::string StoredVersion(const OptionsBytes& bytes);

@@ -30,6 +30,15 @@ inline ControlTemplate Button(int id, std::string text, int x, int y, int w = 90
                            Rect::FromSize(x, y, w, 28), StyleNone};
 }
 
+inline ControlTemplate CheckBox(int id, std::string text, int x, int y, int w) {
+    return ControlTemplate{ControlKind::CheckBox, id, std::move(text), Rect::FromSize(x, y, w, 24), StyleNone};
+}
+
+// Drawn behind the controls it frames.
+inline ControlTemplate GroupBox(std::string title, int x, int y, int w, int h) {
+    return ControlTemplate{ControlKind::GroupBox, -1, std::move(title), Rect::FromSize(x, y, w, h), StyleNone};
+}
+
 inline ControlTemplate ListBox(int id, int x, int y, int w, int h) {
     return ControlTemplate{ControlKind::ListBox, id, "", Rect::FromSize(x, y, w, h), platform::Notify};
 }

@@ -5,6 +5,7 @@
 #include "resources/HelpResources.h"
 #include "resources/MeasureResources.h"
 #include "resources/ObservatoryDialogs.h"
+#include "resources/OptionsDialogResources.h"
 #include "resources/ResultsDialogs.h"
 
 namespace platform {
@@ -107,6 +108,9 @@ const std::vector<DialogTemplate>& AllDialogResources() {
         resources::RecordDialogTemplate(),
         resources::ReviewDialogTemplate(),
         resources::AbortDialogTemplate(),
+        resources::StartupDialog(),
+        resources::FileNameOptions(),
+        resources::TelescopeParameters(),
     };
     return dialogs;
 }

@@ -53,14 +53,19 @@ TEST(ExerciseOptionsTest, DefaultRecordHasTheFileLayout) {
         {"Version", 0, TextField("0.87", 13)},
         {"DataDirectory", 13, TextField("", 81)},
         {"LogoBitmap256", 94, TextField("ORVELogo.bmp", 13)},
+        {"LogoBitmap16", 107, TextField("ORVELg16.bmp", 13)},
+        {"TitleBitmap256", 120, TextField("SpecLab.bmp", 13)},
         {"TitleBitmap16", 133, TextField("SpecL16.bmp", 13)},
+        {"StarFieldsList", 146, TextField("SpecFils.dat", 13)},
         {"HelpFile", 159, TextField("ORVEHelp.hlp", 13)},
+        {"MainHelpList", 172, TextField("SpecHlp.lst", 13)},
         {"UserHelpFile", 185, TextField("", 13)},
         {"ReminderFile", 198, TextField("Reminder.spc", 13)},
         {"SpreadsheetProgram", 211, TextField("", 81)},
         {"LogFile", 292, TextField("ORVELog.log", 81)},
         // "ABCD" and "E" NUL-completed, complemented, little-endian.
         {"PasswordCode words 1-2", 373, {0xBE, 0xBD, 0xBC, 0xBB, 0xBA, 0xFF, 0xFF, 0xFF}},
+        {"PasswordCode words 3-4, unused and written as zeros", 381, Bytes(8, 0)},
         {"PasswordLength", 389, {5}},
         {"TableNumber", 390, TextField("", 5)},
         {"UtOffsetHours", 395, {5}},
@@ -94,6 +99,14 @@ TEST(ExerciseOptionsTest, DefaultRecordHasTheFileLayout) {
         {"DifferenceOption, LineTableOption, RestrictFileAccess, ShowMagnitudes", 754, {1, 1, 1, 1}},
     };
     ASSERT_FALSE(cases.empty());
+    // The rows cover the file from its first byte to its last, each where the one before ends.
+    std::size_t next = 0;
+    for (const FieldCase& c : cases) {
+        EXPECT_EQ(c.Offset, next) << c.Field << " does not follow the row before it";
+        next = c.Offset + c.Expected.size();
+    }
+    EXPECT_EQ(next, OptionsFileSize);
+
     const OptionsBytes bytes = Defaults().Serialize();
     for (const FieldCase& c : cases) {
         SCOPED_TRACE(std::string(c.Field) + " at " + std::to_string(c.Offset));

@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <bit>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "support/RepeatedKills.h"
@@ -150,6 +154,196 @@ TEST_F(OptionsStoreTest, KillDuringASaveLeavesBothFilesWhole) {
             EXPECT_TRUE(isRecord(ReadAll(OptionsFile))) << ReadAll(OptionsFile).size() << " bytes in the options file";
             EXPECT_TRUE(isRecord(ReadAll(BackupFile))) << ReadAll(BackupFile).size() << " bytes in the backup";
         });
+}
+
+using NamedFields = std::vector<std::pair<std::string, std::string>>;
+
+// Every stored field of a record by name, as text (singles as their bits), in file order.
+NamedFields StoredFields(const ExerciseOptions& o) {
+    const auto single = [](float value) { return std::to_string(std::bit_cast<std::uint32_t>(value)); };
+    NamedFields fields = {
+        {"Version", o.Version},
+        {"DataDirectory", o.DataDirectory},
+        {"LogoBitmap256", o.LogoBitmap256},
+        {"LogoBitmap16", o.LogoBitmap16},
+        {"TitleBitmap256", o.TitleBitmap256},
+        {"TitleBitmap16", o.TitleBitmap16},
+        {"StarFieldsList", o.StarFieldsList},
+        {"HelpFile", o.HelpFile},
+        {"MainHelpList", o.MainHelpList},
+        {"UserHelpFile", o.UserHelpFile},
+        {"ReminderFile", o.ReminderFile},
+        {"SpreadsheetProgram", o.SpreadsheetProgram},
+        {"LogFile", o.LogFile},
+    };
+    for (std::size_t i = 0; i < o.PasswordCode.size(); ++i) {
+        fields.emplace_back("PasswordCode word " + std::to_string(i + 1), std::to_string(o.PasswordCode[i]));
+    }
+    const NamedFields middle = {
+        {"PasswordLength", std::to_string(o.PasswordLength)},
+        {"TableNumber", o.TableNumber},
+        {"UtOffsetHours", std::to_string(o.UtOffsetHours)},
+        {"BaseMagnitude", single(o.BaseMagnitude)},
+        {"LoginRequired", std::to_string(o.LoginRequired)},
+        {"SmallHelpFont", std::to_string(o.SmallHelpFont)},
+        {"RestrictTelescopeAccess", std::to_string(o.RestrictTelescopeAccess)},
+    };
+    fields.insert(fields.end(), middle.begin(), middle.end());
+    for (std::size_t t = 0; t < o.Telescopes.size(); ++t) {
+        const TelescopeParams& p = o.Telescopes[t];
+        const std::string name = "telescope " + std::to_string(t) + " ";
+        const NamedFields telescope = {
+            {name + "Site", p.Site},
+            {name + "Name", p.Name},
+            {name + "Availability", single(p.Availability)},
+            {name + "MinAlloc", std::to_string(p.MinAlloc)},
+            {name + "MaxAlloc", std::to_string(p.MaxAlloc)},
+            {name + "ReapplyWaitMin", std::to_string(p.ReapplyWaitMin)},
+            {name + "FinderFactor", single(p.FinderFactor)},
+            {name + "ScopeFactor", single(p.ScopeFactor)},
+        };
+        fields.insert(fields.end(), telescope.begin(), telescope.end());
+    }
+    const NamedFields last = {
+        {"SpectraIndexList", o.SpectraIndexList},
+        {"AtlasFilesList", o.AtlasFilesList},
+        {"SpectralLineList", o.SpectralLineList},
+        {"UnknownsList", o.UnknownsList},
+        {"ClassifyHelpList", o.ClassifyHelpList},
+        {"TimerWaitMs", std::to_string(o.TimerWaitMs)},
+        {"SkyMagnitude", single(o.SkyMagnitude)},
+        {"WavelengthStart", single(o.WavelengthStart)},
+        {"WavelengthEnd", single(o.WavelengthEnd)},
+        {"BasePhotonCount", std::to_string(o.BasePhotonCount)},
+        {"DifferenceOption", std::to_string(o.DifferenceOption)},
+        {"LineTableOption", std::to_string(o.LineTableOption)},
+        {"RestrictFileAccess", std::to_string(o.RestrictFileAccess)},
+        {"ShowMagnitudes", std::to_string(o.ShowMagnitudes)},
+    };
+    fields.insert(fields.end(), last.begin(), last.end());
+    return fields;
+}
+
+constexpr const char* OtherVersion = "V23456789012";
+
+ExerciseOptions DefaultRecord(const std::string& version) {
+    ExerciseOptions options;
+    options.SetDefaults(version, DefaultPassword());
+    return options;
+}
+
+// Every stored field away from its default, the texts at their full length.
+ExerciseOptions EveryFieldChanged() {
+    ExerciseOptions o = DefaultRecord(OtherVersion);
+    o.DataDirectory = std::string(79, 'd') + "\\";
+    o.LogoBitmap256 = "LOGO2560.BMP";
+    o.LogoBitmap16 = "LOGO0016.BMP";
+    o.TitleBitmap256 = "TITL2560.BMP";
+    o.TitleBitmap16 = "TITL0016.BMP";
+    o.StarFieldsList = "FIELDS00.DAT";
+    o.HelpFile = "HELPFILE.HLP";
+    o.MainHelpList = "MAINHELP.LST";
+    o.UserHelpFile = "USERHELP.HLP";
+    o.ReminderFile = "";
+    o.SpreadsheetProgram = std::string(80, 's');
+    o.LogFile = std::string(80, 'l');
+    const EncodedPassword password = EncodePassword("Sixteen chars!!!");
+    o.PasswordCode = password.Code;
+    o.PasswordLength = password.Length;
+    o.TableNumber = "12B4";
+    o.UtOffsetHours = -12;
+    o.BaseMagnitude = 11.25f;
+    o.LoginRequired = false;
+    o.SmallHelpFont = false;
+    o.RestrictTelescopeAccess = false;
+    for (std::size_t t = 0; t < o.Telescopes.size(); ++t) {
+        TelescopeParams& p = o.Telescopes[t];
+        p.Site = std::string(35, static_cast<char>('a' + t));
+        p.Name = std::string(38, static_cast<char>('A' + t));
+        p.Availability = 0.125f * static_cast<float>(t + 1);
+        p.MinAlloc = static_cast<std::uint8_t>(100 + t);
+        p.MaxAlloc = static_cast<std::uint8_t>(200 + t);
+        p.ReapplyWaitMin = static_cast<std::uint8_t>(30 + t);
+        p.FinderFactor = -1.5f - static_cast<float>(t);
+        p.ScopeFactor = 7.75f + static_cast<float>(t);
+    }
+    o.SpectraIndexList = "INDEX000.SPI";
+    o.AtlasFilesList = "ATLASES0.LST";
+    o.SpectralLineList = "LINES000.LNL";
+    o.UnknownsList = "UNKNOWNS.LST";
+    o.ClassifyHelpList = "CLASHELP.LST";
+    o.TimerWaitMs = -300;
+    o.SkyMagnitude = 21.5f;
+    o.WavelengthStart = 3500.5f;
+    o.WavelengthEnd = 6562.8f;
+    o.BasePhotonCount = 32767;
+    o.DifferenceOption = false;
+    o.LineTableOption = false;
+    o.RestrictFileAccess = false;
+    o.ShowMagnitudes = false;
+    return o;
+}
+
+TEST_F(OptionsStoreTest, EveryFieldComesBackFromTheFile) {
+    const NamedFields defaults = StoredFields(DefaultRecord(Version));
+    const NamedFields changed = StoredFields(EveryFieldChanged());
+    ASSERT_EQ(changed.size(), defaults.size());
+    for (std::size_t i = 0; i < changed.size(); ++i) {
+        EXPECT_NE(changed[i].second, defaults[i].second) << changed[i].first << " still has its default";
+    }
+
+    // The defaults too: a load that stopped short of the last switches would read them as off.
+    const std::vector<std::pair<const char*, ExerciseOptions>> records = {
+        {"every field changed", EveryFieldChanged()},
+        {"the defaults", DefaultRecord(OtherVersion)},
+    };
+    for (const auto& [what, record] : records) {
+        SCOPED_TRACE(what);
+        OptionsStore store(OtherVersion, OptionsFile);
+        store.Options() = record;
+        store.Save();
+        OptionsStore next(OtherVersion, OptionsFile);
+        ASSERT_TRUE(next.Load());
+        const NamedFields written = StoredFields(record);
+        const NamedFields read = StoredFields(next.Options());
+        ASSERT_EQ(read.size(), written.size());
+        for (std::size_t i = 0; i < read.size(); ++i) EXPECT_EQ(read[i], written[i]);
+        EXPECT_EQ(next.Options().EffectiveBaseMagnitude, record.BaseMagnitude);
+    }
+}
+
+TEST_F(OptionsStoreTest, TheFileIsThereAtEveryMomentOfASave) {
+    auto store = CreateOptionsStore(Version, OptionsFile);
+    store->Save();  // from here on there is a backup as well
+    constexpr int saves = 60;
+    std::atomic<bool> saving{true};
+    std::thread saver([&] {
+        for (int i = 0; i < saves; ++i) {
+            store->Options().TableNumber = std::to_string(i);
+            store->Save();
+        }
+        saving = false;
+    });
+    long looks = 0;
+    long missing = 0;
+    long cut = 0;
+    long backupMissing = 0;
+    while (saving) {
+        std::error_code error;
+        const auto size = fs::file_size(OptionsFile, error);
+        if (error) {
+            ++missing;
+        } else if (size != OptionsFileSize) {
+            ++cut;
+        }
+        if (!fs::exists(BackupFile, error)) ++backupMissing;
+        ++looks;
+    }
+    saver.join();
+    ASSERT_GT(looks, saves) << "the saves were not watched";
+    EXPECT_EQ(missing, 0) << "the options file was missing " << missing << " times in " << looks << " looks";
+    EXPECT_EQ(cut, 0) << "the options file was cut short " << cut << " times in " << looks << " looks";
+    EXPECT_EQ(backupMissing, 0) << "the backup was missing " << backupMissing << " times in " << looks << " looks";
 }
 
 struct ObsoleteCase {

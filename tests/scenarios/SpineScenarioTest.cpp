@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -193,10 +194,16 @@ TEST_F(Spine, InstructorGetsThreeTriesAtThePassword) {
                 d.Press(IdOk);
             });
         }
-        if (c.denied) host().AnswerMessage("Options Access Denied!", IdOk);
+        if (c.denied) {
+            host().AnswerMessage("Options Access Denied!", IdOk);
+        } else {
+            host().ScriptDialog("STARTUP", [](DialogDriver& d) { d.Press(IdCancel); });
+        }
         auto& main = Start();
         host().Command(main, CmLogIn);
         EXPECT_EQ(MessageCount("Options Access Denied!") > 0, c.denied);
+        const auto& run = host().DialogsRun();
+        EXPECT_EQ(std::find(run.begin(), run.end(), "STARTUP") != run.end(), !c.denied) << "the options dialog";
         EXPECT_EQ(host().BeepCount(), static_cast<int>(c.tries.size()) - (c.denied ? 0 : 1));
         EXPECT_TRUE(main.LoggedIn) << "the exercise starts all the same";
         EXPECT_TRUE(host().AllScriptsUsed()) << host().UnusedScripts();
