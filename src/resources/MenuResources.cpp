@@ -3,6 +3,7 @@
 #include "platform/Resources.h"
 #include "resources/ClassifyCommandIds.h"
 #include "resources/CommandIds.h"
+#include "resources/InstrumentIds.h"
 
 namespace platform {
 
@@ -89,6 +90,11 @@ const std::vector<MenuTemplate>& AllMenuResources() {
                        true)),
         MainMenu("DEFLT_MENU", Item("&Run", CmRun, true)),
         ClassifyMenu(),
+        MenuTemplate{"INST_MENU", {Item("&Return", instrument::CmInstrumentReturn)}},
+        MenuTemplate{"SPECT_MENU",
+                     {Item("Start/Resume &Count", instrument::CmStartCount),
+                      Item("&Stop Count", instrument::CmStopCount, true), Item("S&Ave", instrument::CmSave, true),
+                      Item("&Return", instrument::CmSpectrometerReturn)}},
     };
     return menus;
 }
