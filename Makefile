@@ -45,18 +45,19 @@ run: build
 	cd $(EXERCISE) && $(CURDIR)/$(BUILD)/bin/orve-spectra
 
 # Regenerates every generated file of data/ from its tool, byte for byte: the pictures (they need
-# ImageMagick's convert), the spectral library, the star fields where the catalogue is installed, and
+# ImageMagick's convert), the spectral library, the star fields where the catalogues are installed, and
 # the unknown spectra with their answer key, taken with the built orve-data.
 CATALOGUE ?= /usr/share/kstars/stars.dat
+HIPPARCOS ?= /usr/share/stellarium/stars/default
 
 data: configure
 	python3 tools/make-pictures.py data
 	python3 tools/make-library.py data
-	@if [ -r $(CATALOGUE) ]; then \
-	  echo "python3 tools/make-starfields.py --catalogue $(CATALOGUE) data"; \
-	  python3 tools/make-starfields.py --catalogue $(CATALOGUE) data; \
+	@if [ -r $(CATALOGUE) ] && [ -r $(HIPPARCOS)/hip_plx_err.dat ]; then \
+	  echo "python3 tools/make-starfields.py --catalogue $(CATALOGUE) --hipparcos $(HIPPARCOS) data"; \
+	  python3 tools/make-starfields.py --catalogue $(CATALOGUE) --hipparcos $(HIPPARCOS) data; \
 	else \
-	  echo "Star fields kept: no catalogue at $(CATALOGUE) (Debian package kstars-data)"; \
+	  echo "Star fields kept: no catalogue at $(CATALOGUE) or $(HIPPARCOS) (Debian packages kstars-data, stellarium-data)"; \
 	fi
 	cmake --build $(BUILD) -j $(JOBS) --target orve-data
 	python3 tools/make-unknowns.py --key docs/answer-key.md $(BUILD)/bin/orve-data data

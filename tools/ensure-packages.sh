@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          qt6-base-dev fonts-dejavu-core xvfb xauth python3
+          qt6-base-dev fonts-dejavu-core xvfb xauth python3 imagemagick
           desktop-file-utils appstream dpkg-dev file lintian)
 
 missing=()

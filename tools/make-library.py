@@ -93,6 +93,11 @@ LOG_G = {
     1: {5: 3.4, 10: 3.0, 15: 2.4, 20: 1.8, 30: 1.5, 40: 1.2, 50: 0.8, 60: 0.3, 65: 0.0},
 }
 
+# Colour temperature of the continuum over the Teff: between the Balmer jump and 4500 A the flux of
+# B to F stars falls to the red more steeply than a Planck function of their effective temperature
+# (the Paschen continuum; Vega's F(4470)/F(4170) is 0.82 where 9500 K gives 0.91).
+COLOUR_TEMPERATURE = {10: 1.0, 15: 1.15, 20: 1.5, 25: 1.35, 30: 1.15, 35: 1.05, 40: 1.0}
+
 # Intrinsic Gaussian width of metal lines (FWHM, A): thermal and turbulent broadening plus the
 # typical rotation of each type (B and A stars rotate fast, v sin i ~ 150 km/s; F5 and later slowly),
 # after Gray & Corbally (2009) and Jaschek & Jaschek (1987).
@@ -106,14 +111,15 @@ LINE_WIDTH = {5: 3.0, 15: 3.0, 20: 2.5, 25: 2.0, 30: 1.2, 35: 0.7, 40: 0.4, 69: 
 
 CURVES = {
     # H gamma. Peaks at A1-A2 and falls to both sides.
-    "balmer": {5: 2.4, 9: 3.0, 10: 3.5, 12: 5.0, 15: 7.5, 18: 10.5, 20: 14.0, 21: 14.5, 22: 14.5, 25: 12.5,
-               27: 11.0, 30: 9.0, 32: 7.5, 35: 5.5, 38: 4.3, 40: 3.6, 45: 2.7, 50: 2.1, 55: 1.4, 60: 0.9,
+    # The A stars' Stark wings reach 40 A and more from the line centre (Vega, CALSPEC).
+    "balmer": {5: 2.4, 9: 3.0, 10: 3.5, 12: 5.0, 15: 7.5, 18: 12.5, 20: 20.0, 21: 20.5, 22: 20.0, 25: 16.0,
+               27: 13.0, 30: 10.0, 32: 7.5, 35: 5.5, 38: 4.3, 40: 3.6, 45: 2.7, 50: 2.1, 55: 1.4, 60: 0.9,
                65: 0.5, 69: 0.3},
     # Ca II K. Interstellar-weak in B stars, the main temperature criterion of the A stars, then
     # rising through F, G and K (solar K ~ 20 A with its damping wings over a wide band).
     "ca2": {5: 0.05, 10: 0.1, 15: 0.2, 18: 0.3, 20: 0.4, 21: 0.6, 22: 0.9, 23: 1.3, 25: 2.5, 27: 3.6, 30: 5.0,
-            32: 6.0, 35: 8.0, 38: 10.0, 40: 11.5, 42: 12.5, 45: 14.0, 48: 15.0, 50: 16.0, 52: 17.0, 55: 18.0,
-            57: 18.0, 60: 17.0, 65: 14.0, 69: 12.0},
+            32: 6.0, 35: 8.5, 38: 12.0, 40: 16.0, 42: 18.5, 45: 21.0, 48: 22.5, 50: 24.0, 52: 26.0, 55: 30.0,
+            57: 30.0, 60: 27.0, 65: 21.0, 69: 17.0},
     # He I 4471: appears at O5, peaks at B2, fades through late B, gone at A0.
     "he1": {5: 0.25, 7: 0.5, 8: 0.65, 9: 0.85, 10: 1.0, 11: 1.15, 12: 1.25, 13: 1.15, 15: 0.85, 17: 0.6,
             18: 0.4, 19: 0.15, 20: 0.0},
@@ -127,7 +133,7 @@ CURVES = {
     "o2": {8: 0.0, 9: 0.08, 10: 0.15, 11: 0.2, 12: 0.2, 13: 0.15, 15: 0.05, 17: 0.0},
     "n2": {9: 0.0, 10: 0.1, 11: 0.15, 12: 0.15, 13: 0.1, 15: 0.03, 17: 0.0},
     "c2": {9: 0.0, 10: 0.1, 12: 0.2, 15: 0.25, 18: 0.15, 20: 0.05, 22: 0.0},
-    # Si II 4128/4131: late B to early A.
+    # Si II 4128/4131: late B to early A (each line 0.6 of the curve, 0.13 A in Vega).
     "si2": {10: 0.0, 12: 0.05, 15: 0.12, 18: 0.2, 20: 0.22, 22: 0.22, 25: 0.18, 30: 0.14, 35: 0.1, 40: 0.06,
             50: 0.03, 55: 0.0},
     # Mg II 4481: grows through B (He I 4471 = Mg II 4481 near B8), flat through A-F.
@@ -140,16 +146,18 @@ CURVES = {
     # Singly ionised metals (Fe II, Ti II) relative to their peak at F0-F5.
     "ionised": {10: 0.0, 15: 0.03, 18: 0.1, 20: 0.25, 22: 0.4, 25: 0.7, 30: 1.0, 35: 1.0, 40: 0.85, 42: 0.8,
                 45: 0.7, 50: 0.55, 55: 0.3, 60: 0.15, 65: 0.08, 69: 0.05},
-    # Sr II 4077 (A): appears in late A, strongest in G and early K dwarfs (solar 0.4 A).
-    "sr2": {15: 0.0, 18: 0.03, 20: 0.08, 22: 0.12, 25: 0.2, 30: 0.3, 35: 0.38, 40: 0.42, 45: 0.43, 50: 0.42,
-            55: 0.38, 60: 0.3, 65: 0.2, 69: 0.15},
+    # Sr II 4077 (A): appears in late A, strongest in G and early K dwarfs; with the lines it is
+    # blended with at 3 A (solar 0.43 A alone, 0.7 A at this resolution in the solar analogs).
+    "sr2": {15: 0.0, 18: 0.05, 20: 0.13, 22: 0.19, 25: 0.32, 30: 0.48, 35: 0.61, 40: 0.67, 45: 0.69, 50: 0.67,
+            55: 0.61, 60: 0.48, 65: 0.32, 69: 0.24},
     # Y II 4375 (A).
     "y2": {18: 0.0, 20: 0.02, 25: 0.06, 30: 0.12, 35: 0.17, 40: 0.2, 45: 0.2, 50: 0.18, 55: 0.15, 60: 0.1,
            65: 0.06},
     # Ca I 4227 (A): the resonance line grows steadily and is strongest in late K and M dwarfs,
-    # where pressure-broadened wings make it the most conspicuous atomic line (solar 1.5 A).
-    "ca1": {18: 0.0, 20: 0.02, 25: 0.1, 30: 0.3, 35: 0.6, 40: 1.1, 42: 1.45, 45: 1.8, 48: 2.2, 50: 2.6,
-            52: 3.2, 55: 4.5, 57: 5.5, 60: 6.5, 62: 7.5, 65: 8.5, 69: 8.0},
+    # where pressure-broadened wings make it the most conspicuous atomic line (solar 1.5 A; the
+    # solar analogs show 1.1 A at 3 A resolution).
+    "ca1": {18: 0.0, 20: 0.02, 25: 0.1, 30: 0.3, 35: 0.6, 40: 0.85, 42: 1.1, 45: 1.4, 48: 1.8, 50: 2.2,
+            52: 2.8, 55: 4.5, 57: 5.5, 60: 6.5, 62: 7.5, 65: 8.5, 69: 8.0},
     # CH G band 4300-4310, total (A): from late F, strongest at late G-early K.
     "gband": {25: 0.0, 30: 0.5, 32: 1.2, 35: 2.5, 38: 4.0, 40: 5.0, 42: 6.0, 45: 7.0, 48: 7.6, 50: 8.0,
               52: 8.0, 55: 7.0, 57: 6.0, 60: 5.0, 62: 4.0, 65: 2.5, 69: 1.5},
@@ -177,13 +185,17 @@ LUMINOSITY_FACTORS = {
 # A0 I's H gamma a fifth to a quarter of an A0 V's, as measured (Jaschek & Jaschek 1987).
 BALMER_GRAVITY = {5: 0.3, 30: 0.3, 35: 0.15, 40: 0.05, 45: 0.0}
 # Central depth of the intrinsic profile: shallow broad lines in O stars, deep in A-F.
-BALMER_DEPTH = {5: 0.28, 10: 0.35, 15: 0.5, 20: 0.65, 30: 0.65, 40: 0.55, 50: 0.45, 60: 0.35}
+BALMER_DEPTH = {5: 0.28, 10: 0.35, 15: 0.5, 20: 0.65, 30: 0.65, 40: 0.4, 50: 0.35, 60: 0.3}
 # Lorentzian share of the pseudo-Voigt: Stark wings in hot stars, Doppler cores in cool ones.
 BALMER_LORENTZ = {5: 0.85, 20: 0.9, 35: 0.8, 45: 0.5, 55: 0.3}
 
 # Lorentzian share of the pseudo-Voigt for the other kinds of line: damping wings of the strong
 # resonance lines, Stark-broadened diffuse He I lines, nearly Gaussian metal lines.
-LORENTZ_SHARE = {"damped": 0.6, "helium": 0.4, "metal": 0.1}
+LORENTZ_SHARE = {"resonance": 1.0, "damped": 0.6, "helium": 0.4, "metal": 0.1}
+# Ca II H and K are formed so high in the atmosphere that their cores stay shallower than other
+# saturated lines, whatever their strength, in the G stars most (the chromosphere fills them in);
+# their damping wings carry the equivalent width. By temperature type.
+RESONANCE_MAX_DEPTH = {40: 0.8, 45: 0.8, 55: 0.9}
 
 # The lines: (wavelength A, label, curve, scale, profile). The scale multiplies the curve: for the
 # relative curves it is the line's equivalent width at the curve's unit (solar for neutral metals,
@@ -194,7 +206,7 @@ LINES = [
     (3970.1, "H epsilon", "balmer", 0.9, "balmer"), (4101.7, "H delta", "balmer", 1.0, "balmer"),
     (4340.5, "H gamma", "balmer", 1.0, "balmer"),
     # Ca II H and K (solar H/K ~ 0.75).
-    (3933.7, "Ca II K", "ca2", 1.0, "damped"), (3968.5, "Ca II H", "ca2", 0.75, "damped"),
+    (3933.7, "Ca II K", "ca2", 1.0, "resonance"), (3968.5, "Ca II H", "ca2", 0.75, "resonance"),
     # Helium, relative to He I 4471.
     (4009.3, "He I", "he1", 0.35, "helium"), (4026.2, "He I", "he1", 1.1, "helium"),
     (4120.8, "He I", "he1", 0.3, "helium"), (4143.8, "He I", "he1", 0.5, "helium"),
@@ -207,32 +219,35 @@ LINES = [
     (4069.9, "O II", "o2", 1.0, "metal"), (4075.9, "O II", "o2", 1.0, "metal"),
     (4349.4, "O II", "o2", 0.8, "metal"), (4414.9, "O II", "o2", 0.9, "metal"), (4417.0, "O II", "o2", 0.7, "metal"),
     (3995.0, "N II", "n2", 1.0, "metal"), (4267.2, "C II", "c2", 1.0, "metal"),
-    (4128.1, "Si II", "si2", 1.0, "metal"), (4130.9, "Si II", "si2", 1.0, "metal"),
+    (4128.1, "Si II", "si2", 0.6, "metal"), (4130.9, "Si II", "si2", 0.6, "metal"),
     (4481.2, "Mg II", "mg2", 1.0, "metal"),
-    # Neutral metals, solar equivalent widths.
+    # Neutral metals, solar equivalent widths; those that stand for a blend at 3 A (Cr I 4290,
+    # Fe I 4326) or lose part of their width to it (Fe I 4046, 4072, 4250, 4384, 4405) as the solar
+    # analogs show them at that resolution.
     (3944.0, "Al I", "neutral", 0.49, "metal"), (3961.5, "Al I", "neutral", 0.62, "metal"),
     (4030.8, "Mn I", "neutral", 0.35, "metal"), (4033.1, "Mn I", "neutral", 0.28, "metal"),
     (4034.5, "Mn I", "neutral", 0.22, "metal"),
-    (4045.8, "Fe I", "neutral", 1.17, "metal"), (4063.6, "Fe I", "neutral", 0.79, "metal"),
-    (4071.7, "Fe I", "neutral", 0.71, "metal"), (4132.1, "Fe I", "neutral", 0.44, "metal"),
-    (4143.9, "Fe I", "neutral", 0.43, "metal"), (4202.0, "Fe I", "neutral", 0.33, "metal"),
-    (4250.1, "Fe I", "neutral", 0.36, "metal"), (4250.8, "Fe I", "neutral", 0.32, "metal"),
+    (4045.8, "Fe I", "neutral", 0.75, "metal"), (4063.6, "Fe I", "neutral", 0.79, "metal"),
+    (4071.7, "Fe I", "neutral", 0.50, "metal"), (4132.1, "Fe I", "neutral", 0.44, "metal"),
+    (4143.9, "Fe I", "neutral", 0.43, "metal"), (4198.3, "Fe I", "neutral", 0.30, "metal"),
+    (4199.1, "Fe I", "neutral", 0.30, "metal"), (4202.0, "Fe I", "neutral", 0.33, "metal"),
+    (4250.1, "Fe I", "neutral", 0.25, "metal"), (4250.8, "Fe I", "neutral", 0.20, "metal"),
     (4260.5, "Fe I", "neutral", 0.55, "metal"), (4271.8, "Fe I", "neutral", 0.75, "metal"),
-    (4325.8, "Fe I", "neutral", 0.80, "metal"), (4383.6, "Fe I", "neutral", 1.01, "metal"),
-    (4404.8, "Fe I", "neutral", 0.90, "metal"),
+    (4325.8, "Fe I", "neutral", 1.10, "metal"), (4383.6, "Fe I", "neutral", 0.70, "metal"),
+    (4404.8, "Fe I", "neutral", 0.60, "metal"),
     (4254.3, "Cr I", "neutral", 0.39, "metal"), (4274.8, "Cr I", "neutral", 0.42, "metal"),
-    (4289.7, "Cr I", "neutral", 0.32, "metal"),
+    (4289.7, "Cr I", "neutral", 0.60, "metal"),
     (4435.0, "Ca I", "neutral", 0.20, "metal"), (4454.8, "Ca I", "neutral", 0.21, "metal"),
     (4226.7, "Ca I", "ca1", 1.0, "damped"),
     # Ionised metals, equivalent widths at F0 V.
     (4173.5, "Fe II", "ionised", 0.30, "metal"), (4178.9, "Fe II", "ionised", 0.28, "metal"),
-    (4233.2, "Fe II", "ionised", 0.40, "metal"), (4296.6, "Fe II", "ionised", 0.22, "metal"),
+    (4233.2, "Fe II", "ionised", 0.40, "metal"), (4296.6, "Fe II", "ionised", 0.12, "metal"),
     (4303.2, "Fe II", "ionised", 0.30, "metal"), (4385.4, "Fe II", "ionised", 0.25, "metal"),
     (4416.8, "Fe II", "ionised", 0.25, "metal"),
     (4300.0, "Ti II", "ionised", 0.30, "metal"), (4395.0, "Ti II", "ionised", 0.35, "metal"),
     (4443.8, "Ti II", "ionised", 0.30, "metal"), (4468.5, "Ti II", "ionised", 0.25, "metal"),
-    (4077.7, "Sr II", "sr2", 1.0, "metal"), (4215.5, "Sr II", "sr2", 0.8, "metal"),
-    (4374.9, "Y II", "y2", 1.0, "metal"), (4398.0, "Y II", "y2", 0.7, "metal"),
+    (4077.7, "Sr II", "sr2", 1.0, "metal"), (4215.5, "Sr II", "sr2", 0.4, "metal"),
+    (4374.9, "Y II", "y2", 1.5, "metal"), (4398.0, "Y II", "y2", 0.7, "metal"),
 ]
 
 # The CH G band: a blend of many lines from 4294 to 4316 A, strongest at 4300-4310; spread here
@@ -248,18 +263,23 @@ CN_BAND = (4216.0, 25.0, -1)
 TIO_BANDS = [(4422.0, 40.0, 1, 0.8), (4462.0, 40.0, 1, 1.0)]
 
 # The unnamed weak lines: a fixed forest of metal lines standing for the thousands too weak to list
-# one by one, which together blanket a solar spectrum by ~6% of its flux here. 3/4 neutral, 1/4
-# ionised; each with its own temperature sensitivity (exponent on the curve).
+# one by one, which together blanket a solar spectrum by ~2.5% of its flux here (as much as the
+# solar analogs leave to them beside the named lines). 3/4 neutral, 1/4 ionised; each with its own
+# temperature sensitivity (exponent on the curve).
 FOREST_SEED = 1943
 FOREST_LINES = 500
-FOREST_MEAN_WIDTH = {"neutral": 0.08, "ionised": 0.06}
+FOREST_MEAN_WIDTH = {"neutral": 0.04, "ionised": 0.03}
 
 
 def forest():
+    """One line in each of FOREST_LINES equal steps of wavelength, at a random place within its
+    step: spread evenly, with none of the clumps of lines drawn anywhere at random, which add up to
+    features as strong as a named line."""
     rng = random.Random(FOREST_SEED)
+    span = END - START + 30
     lines = []
-    for _ in range(FOREST_LINES):
-        wavelength = START - 15 + (END - START + 30) * rng.random()
+    for i in range(FOREST_LINES):
+        wavelength = START - 15 + span * (i + rng.random()) / FOREST_LINES
         curve = "neutral" if rng.random() < 0.75 else "ionised"
         strength = -FOREST_MEAN_WIDTH[curve] * math.log(1.0 - rng.random())
         exponent = 0.7 + 0.6 * rng.random()
@@ -273,15 +293,17 @@ def forest():
 DWARFS = ["O5", "O7", "O9", "B0", "B1", "B2", "B3", "B5", "B7", "B8", "B9", "A0", "A1", "A2", "A3", "A5", "A7",
           "F0", "F2", "F5", "F8", "G0", "G2", "G5", "G8", "K0", "K2", "K3", "K5", "K7", "M0", "M1", "M2", "M3",
           "M4", "M5"]
-GIANTS = ["O7", "B0", "B3", "B5", "B8", "A0", "A5", "F0", "F5", "G0", "G5", "G8", "K0", "K1", "K2", "K3", "K4",
-          "K5", "M0", "M1", "M2", "M3", "M4", "M5"]
-SUPERGIANTS = ["O5", "O7", "O9", "B0", "B1", "B3", "B5", "B8", "A0", "A2", "A5", "F0", "F5", "F8", "G0", "G2",
-               "G5", "G8", "K0", "K2", "K3", "K5", "M0", "M2"]
+# Every subclass from O4 to M6 lies within one subclass of a spectrum of its own class.
+GIANTS = ["O5", "O7", "B0", "B3", "B5", "B8", "A0", "A2", "A5", "A7", "F0", "F2", "F5", "F8", "G0", "G2", "G5",
+          "G8", "K0", "K1", "K2", "K3", "K4", "K5", "K7", "M0", "M1", "M2", "M3", "M4", "M5"]
+SUPERGIANTS = ["O5", "O7", "O9", "B0", "B1", "B3", "B5", "B8", "A0", "A2", "A5", "A7", "F0", "F2", "F5", "F8",
+               "G0", "G2", "G5", "G8", "K0", "K2", "K3", "K5", "K7", "M0", "M2", "M5"]
 LIBRARY = {5: DWARFS, 3: GIANTS, 1: SUPERGIANTS}
 
 ATLASES = [
+    # Each unknown of the exercise has a standard of its class within one subclass.
     ("Main Sequence Standards", "MAINSEQ.ATL", 5,
-     ["O5", "O9", "B0", "B2", "B5", "B8", "A0", "A2", "A5", "F0", "F5", "G0", "G2", "G5", "K0", "K2", "K5", "M0",
+     ["O5", "O7", "O9", "B2", "B5", "B8", "A0", "A3", "A7", "F0", "F5", "F8", "G0", "G2", "G8", "K0", "K5", "M0",
       "M2", "M5"]),
     ("Giant Standards", "GIANTS.ATL", 3,
      ["B0", "B5", "A0", "A5", "F0", "F5", "G0", "G5", "G8", "K0", "K1", "K2", "K3", "K4", "K5", "M0", "M2", "M3",
@@ -376,7 +398,8 @@ class Model:
                 self.line(centre, scale * self.strength(curve) * wings, 0.0, interpolate(BALMER_LORENTZ, t),
                           interpolate(BALMER_DEPTH, t))
             else:
-                self.line(centre, scale * self.strength(curve), metal_width, LORENTZ_SHARE[kind], MAX_DEPTH)
+                deepest = interpolate(RESONANCE_MAX_DEPTH, t) if kind == "resonance" else MAX_DEPTH
+                self.line(centre, scale * self.strength(curve), metal_width, LORENTZ_SHARE[kind], deepest)
         for centre, curve, strength, exponent in forest_lines:
             relative = interpolate(CURVES[curve], t)
             self.line(centre, strength * relative ** exponent * luminosity_factor(curve, lum), metal_width,
@@ -391,7 +414,7 @@ class Model:
 
     def sample(self):
         """Continuum x transmission, convolved with the instrument and sampled every Angstrom."""
-        temperature = interpolate(TEFF[self.luminosity], self.t)
+        temperature = interpolate(TEFF[self.luminosity], self.t) * interpolate(COLOUR_TEMPERATURE, self.t)
         blanket = self.strength("blanket")
         flux = [planck(x, temperature) * math.exp(-blanket * (END - x) / (END - START)) * f
                 for x, f in zip(self.grid, self.transmission)]
@@ -458,7 +481,7 @@ def build_index():
         if found is None:
             return False
         nearest = meaning[best[luminosity, t]][1]
-        return meaning[found][0] == luminosity and abs(meaning[found][1] - t) <= abs(nearest - t) + 1
+        return meaning[found][0] == luminosity and abs(meaning[found][1] - t) <= max(abs(nearest - t), 1)
 
     def misled(entries, variant):
         """The codes with this variant whose lookup goes astray."""

@@ -1,39 +1,51 @@
 #!/usr/bin/env python3
-"""Builds the observatory's star fields from the KStars copy of the Hipparcos/Tycho catalogue.
+"""Builds the observatory's star fields from the KStars copy of the Hipparcos/Tycho catalogue, with
+the Hipparcos catalogue's own spectral types and the parallaxes of its new reduction from Stellarium's.
 
 Writes the star fields list "SpecFils.dat" and one star file per field into OUTPUT_DIRECTORY. Each
-field is a circle of radius 1.25 degrees on the sky around an open cluster or a rich region. Its stars
-are those of the catalogue down to the field's magnitude limit: 8.0 (the brightest stars, which carry
-full catalogue spectral types) widened in steps of 0.5 to the catalogue's limit until the field holds
-at least 25 stars; a field still short of stars gives way to the next reserve field.
+field is a circle of radius 1.25 degrees on the sky around an open cluster or a rich region (the
+Orion Belt the square of 2.5 degrees the sky view shows). Its stars are those of the catalogue down
+to the field's magnitude limit: 8.0 (the brightest stars, which carry full catalogue spectral types)
+widened in steps of 0.5 to the catalogue's limit until the field holds at least 25 stars; a field
+still short of stars gives way to the next reserve field.
 
 Star lines carry: name, RA (h), Dec (deg), V, B-V, parallax (mas), absolute magnitude (99.00 when no
 distance is known), a dropped 0.0, three dropped 0s, Hidden 0, the spectrum code and the catalogue's
 spectral type text. Spectrum code = luminosity class x 10000 + 100 x temperature type, the type being
 10 x (O B A F G K M = 0..6) + subclass.
 
-The output depends only on the catalogue: fixed decimals, sorted lines, CR LF line ends, no dates.
+The output depends only on the catalogues: fixed decimals, sorted lines, CR LF line ends, no dates.
 A summary table of the fields goes to standard output.
-Usage: make-starfields.py [--catalogue STARS_DAT] OUTPUT_DIRECTORY
+Usage: make-starfields.py [--catalogue STARS_DAT] [--hipparcos STELLARIUM_STARS_DIR] OUTPUT_DIRECTORY
 """
 import argparse
 import math
 import os
+import re
 import sys
 
+import stellarium_catalogue
+
 DEFAULT_CATALOGUE = "/usr/share/kstars/stars.dat"
+DEFAULT_HIPPARCOS = "/usr/share/stellarium/stars/default"
+MATCH_DISTANCE = 10 / 3600   # degrees: a KStars star and a Stellarium Hipparcos star this close ...
+MATCH_MAGNITUDES = 0.5       # ... and this close in V are one star
 
 RADIUS = 1.25           # degrees on the sky
+# The sky view shows a square of 2 RADIUS on a side. The three belt stars lie 1.4 degrees from its
+# middle star, beyond any circle that fits the view, so that field is the whole square instead.
+SQUARE_FIELDS = {"ORIBELT.STR"}
 FIRST_LIMIT = 8.0       # V; the catalogue gives subclasses only to stars brighter than this
 LIMIT_STEP = 0.5
 CATALOGUE_LIMIT = 9.0   # V; the catalogue stops at 8.99
 MIN_STARS = 25
 FIELD_COUNT = 14
 
-# The catalogue gives no parallax errors. Its stars brighter than V = 8 are Hipparcos stars (standard
-# error about 1 mas); the fainter ones carry Tycho class letters only, and their parallaxes spread like
-# noise of about 12 mas (a half-normal of that width, mean 9.8 mas against 6.9 mas at V = 7-8). A
-# parallax of at least 2 sigma gives a distance.
+# A star found in the Hipparcos catalogue of Stellarium has its parallax and standard error from there
+# (van Leeuwen 2007). The KStars catalogue gives no parallax errors: for its other stars brighter than
+# V = 8 the Hipparcos typical error of 1 mas is taken; the fainter ones carry Tycho class letters only,
+# and their parallaxes spread like noise of about 12 mas (a half-normal of that width, mean 9.8 mas
+# against 6.9 mas at V = 7-8). A parallax of at least 2 sigma gives a distance.
 TYCHO_FROM_V = 8.0
 HIPPARCOS_SIGMA = 1.0
 TYCHO_SIGMA = 12.0
@@ -116,6 +128,25 @@ def temperature_type(spectral_type, intrinsic_bv):
     return colour_type(intrinsic_bv)  # carbon and S stars, Wolf-Rayet, white dwarfs, no type
 
 
+# The MK type of a Hipparcos type text: the first class letter with a digit ("B0.5IVnn", "kA2hA5mA7V",
+# "A(3)V", "M1-2Ia"), and the luminosity class right after it. II is folded into the giants, IV and
+# VI into the dwarfs, as the star files' codes have it; of a range ("III-IV", "Ib/II") the first
+# counts.
+MK_TYPE = re.compile(r"([OBAFGKM])\(?(\d)(?:\.\d+)?(?:[-/]\d(?:\.\d+)?)?\)?\s*(0|Iab|Ia|Ib|III|II|IV|VI|V|I)?")
+MK_CLASSES = {"0": SUPERGIANT, "Ia": SUPERGIANT, "Iab": SUPERGIANT, "Ib": SUPERGIANT, "I": SUPERGIANT,
+              "II": GIANT, "III": GIANT, "IV": DWARF, "V": DWARF, "VI": DWARF}
+
+
+def mk_type(text):
+    """(temperature type, luminosity class) of a Hipparcos type text; None for what it does not give.
+    A fraction of a subclass is dropped (O9.7 is O9)."""
+    found = MK_TYPE.search(text)
+    if not found:
+        return None, None
+    temperature = 10 * CLASS_LETTERS.index(found.group(1)) + int(found.group(2))
+    return temperature, MK_CLASSES.get(found.group(3))
+
+
 def luminosity_class(absolute_mag, temperature):
     """Class from the height above the main sequence. G-M giants lie 4-8 mag above it but fainter
     than M_V = -2, so the 4-mag criterion for supergiants also asks for M_V < -2."""
@@ -181,34 +212,68 @@ def fixed(value, decimals):
     return text[1:] if text.startswith("-") and not text.strip("-0.") else text  # no "-0.00"
 
 
+def hipparcos_match(star, hipparcos):
+    """The Hipparcos star of read_hipparcos that is this KStars star, or None."""
+    near = [h for band in range(math.floor(star["dec"]) - 1, math.floor(star["dec"]) + 2)
+            for h in hipparcos.get(band, ())
+            if abs(h["v"] - star["v"]) <= MATCH_MAGNITUDES and
+            separation(star["ra"], star["dec"], h["ra"], h["dec"]) <= MATCH_DISTANCE]
+    return min(near, key=lambda h: separation(star["ra"], star["dec"], h["ra"], h["dec"]), default=None)
+
+
+def read_hipparcos(directory):
+    """Stellarium's Hipparcos stars by whole degree of declination."""
+    bands = {}
+    for h in stellarium_catalogue.read_stars(directory):
+        if h["hip"]:
+            bands.setdefault(math.floor(h["dec"]), []).append(h)
+    return bands
+
+
 def star_line(star, cluster):
     """One star in the star file format."""
-    sigma = TYCHO_SIGMA if star["v"] >= TYCHO_FROM_V else HIPPARCOS_SIGMA
-    has_distance = star["parallax"] >= 2 * sigma
+    hip = star["hipparcos"]
+    if hip is not None:
+        parallax, sigma = hip["parallax"], hip["parallax_error"] or HIPPARCOS_SIGMA
+        label = hip["sp"] or star["type"]
+        mk_temperature, mk_class = mk_type(hip["sp"])
+    else:
+        parallax, sigma = star["parallax"], TYCHO_SIGMA if star["v"] >= TYCHO_FROM_V else HIPPARCOS_SIGMA
+        label, mk_temperature, mk_class = star["type"], None, None
+    has_distance = parallax >= 2 * sigma
     extinction = 0.0
     if has_distance:
-        absolute_mag = star["v"] + 5 * math.log10(star["parallax"]) - 10
+        absolute_mag = star["v"] + 5 * math.log10(parallax) - 10
     elif cluster is not None:  # taken as a member: cluster distance and reddening
         modulus, reddening = cluster
         extinction = reddening
         absolute_mag = star["v"] - modulus - R_V * reddening
     else:
         absolute_mag = None
-    temperature = temperature_type(star["type"], star["bv"] - extinction)
-    code = 10000 * luminosity_class(absolute_mag, temperature) + 100 * temperature
+    temperature = mk_temperature
+    if temperature is None:
+        temperature = temperature_type(star["type"], star["bv"] - extinction)
+    luminosity = mk_class if mk_class is not None else luminosity_class(absolute_mag, temperature)
+    code = 10000 * luminosity + 100 * temperature
     values = [fixed(star["ra"], 6), fixed(star["dec"], 5), fixed(star["v"], 2), fixed(star["bv"], 2),
-              fixed(star["parallax"], 1), fixed(99.0 if absolute_mag is None else absolute_mag, 2),
+              fixed(parallax, 1), fixed(99.0 if absolute_mag is None else absolute_mag, 2),
               "0.0", "0", "0", "0", "0", str(code)]
-    return f"'{star_name(star)}' " + " ".join(values) + f" '{star['type'][:23]}'"
+    return f"'{star_name(star)}' " + " ".join(values) + f" '{label[:23]}'"
 
 
-def field_stars(stars, ra, dec):
+def field_stars(stars, ra, dec, square):
     """The field's stars and its magnitude limit. Some Hipparcos stars appear a second time in the
     Tycho part, up to a few arcseconds away: a Tycho entry that close to a Hipparcos one is dropped."""
+    def inside(s, reach):
+        if not square:
+            return separation(ra, dec, s["ra"], s["dec"]) <= reach
+        east = 15 * abs(s["ra"] - ra) * math.cos(math.radians(dec))
+        return abs(s["dec"] - dec) <= reach and east <= reach
+
     reach = RADIUS + TWIN_DISTANCE
-    near = [s for s in stars if abs(s["dec"] - dec) <= reach and separation(ra, dec, s["ra"], s["dec"]) <= reach]
+    near = [s for s in stars if abs(s["dec"] - dec) <= reach and inside(s, reach)]
     hipparcos = [s for s in near if s["v"] < TYCHO_FROM_V]
-    near = [s for s in near if separation(ra, dec, s["ra"], s["dec"]) <= RADIUS and not (
+    near = [s for s in near if inside(s, RADIUS) and not (
         s["v"] >= TYCHO_FROM_V and any(separation(h["ra"], h["dec"], s["ra"], s["dec"]) <= TWIN_DISTANCE for h in hipparcos))]
     limit = FIRST_LIMIT
     while True:
@@ -227,19 +292,23 @@ def main():
     parser = argparse.ArgumentParser(description="Build the star fields from the KStars star catalogue.")
     parser.add_argument("output", help="directory for SpecFils.dat and the star files")
     parser.add_argument("--catalogue", default=DEFAULT_CATALOGUE, help="KStars stars.dat")
+    parser.add_argument("--hipparcos", default=DEFAULT_HIPPARCOS, help="Stellarium's stars/default directory")
     arguments = parser.parse_args()
     stars = read_catalogue(arguments.catalogue)
+    hipparcos = read_hipparcos(arguments.hipparcos)
     os.makedirs(arguments.output, exist_ok=True)
 
     fields = []
     for file_name, title, ra, dec, cluster, start in CANDIDATES:
         if len(fields) == FIELD_COUNT:
             break
-        chosen, limit = field_stars(stars, ra, dec)
+        chosen, limit = field_stars(stars, ra, dec, file_name in SQUARE_FIELDS)
         if len(chosen) < MIN_STARS:
             print(f"{title}: only {len(chosen)} stars to V {CATALOGUE_LIMIT:.1f}, replaced", file=sys.stderr)
             continue
         assert len(file_name) <= 12 and len(title) <= 20 and "'" not in title
+        for s in chosen:
+            s["hipparcos"] = hipparcos_match(s, hipparcos)
         write_lines(os.path.join(arguments.output, file_name),
                     [star_line(s, cluster) for s in sorted(chosen, key=lambda s: (s["ra"], s["dec"]))])
         fields.append((ra, dec, file_name, title, start, len(chosen), limit))

@@ -9,9 +9,10 @@ own fixed seed, so the files come out the same on every run.
 
 The number of steps for a ratio follows from a first reading of PILOT_STEPS steps with the same
 seed: the ratio grows as the square root of the photons counted. With --key FILE the answer key
-(true type and class, ratio, library file) is written as a Markdown table for the instructor.
+(true type and class, ratio, library file) is written as a Markdown table for the instructor; with
+--check-key FILE the run fails unless FILE holds exactly that key.
 
-Usage: make-unknowns.py [--library DIR] [--key FILE] ORVE_DATA OUTPUT_DIRECTORY
+Usage: make-unknowns.py [--library DIR] [--key FILE] [--check-key FILE] ORVE_DATA OUTPUT_DIRECTORY
 (DIR defaults to the data directory beside this script.)
 """
 import argparse
@@ -81,11 +82,26 @@ def type_and_class(library_file):
     return found.group(1), found.group(2)
 
 
+def key_text(rows):
+    return ("# Answer key: the unknown spectra\n\n"
+            "For instructors: the true type and luminosity class of each unknown spectrum of the\n"
+            "bundled exercise (`data/Classify.lst`), kept out of the data directory that students\n"
+            "see. Written by `tools/make-unknowns.py` (`make data`) with the unknowns themselves.\n\n"
+            "Each unknown is a reading of the library spectrum named in the last column, taken by\n"
+            "`orve-data simulate` as the spectrometer takes one: a star of the magnitude given,\n"
+            "centred in the slit of the 0.4 m telescope, counted for the steps given to the\n"
+            "signal-to-noise ratio (S/N) given. The type and class are those of the library\n"
+            "spectrum (see `data/README.md` for the model).\n\n"
+            "| Unknown | File | Type | Class | S/N | V | Steps | Library spectrum |\n"
+            "|---|---|---|---|---|---|---|---|\n" + "".join(row + "\n" for row in rows))
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     parser = argparse.ArgumentParser(description="Take the unknown spectra with orve-data.")
     parser.add_argument("--library", default=os.path.join(here, "..", "data"), help="directory of the library spectra")
     parser.add_argument("--key", help="write the answer key (Markdown) to this file")
+    parser.add_argument("--check-key", help="fail unless this file holds the answer key of the unknowns taken")
     parser.add_argument("tool", help="the built orve-data")
     parser.add_argument("output", help="directory for Classify.lst and the UNKnn.CSP files")
     args = parser.parse_args()
@@ -111,20 +127,14 @@ def main():
                           counted, library_file))
     write_lines(os.path.join(args.output, "Classify.lst"), entries)
 
+    text = key_text(key)
     if args.key:
-        with open(args.key, "w", encoding="ascii") as f:
-            f.write("# Answer key: the unknown spectra\n\n"
-                    "For instructors: the true type and luminosity class of each unknown spectrum of the\n"
-                    "bundled exercise (`data/Classify.lst`), kept out of the data directory that students\n"
-                    "see. Written by `tools/make-unknowns.py` (`make data`) with the unknowns themselves.\n\n"
-                    "Each unknown is a reading of the library spectrum named in the last column, taken by\n"
-                    "`orve-data simulate` as the spectrometer takes one: a star of the magnitude given,\n"
-                    "centred in the slit of the 0.4 m telescope, counted for the steps given to the\n"
-                    "signal-to-noise ratio (S/N) given. The type and class are those of the library\n"
-                    "spectrum (see `data/README.md` for the model).\n\n"
-                    "| Unknown | File | Type | Class | S/N | V | Steps | Library spectrum |\n"
-                    "|---|---|---|---|---|---|---|---|\n")
-            f.write("".join(line + "\n" for line in key))
+        with open(args.key, "w", encoding="ascii", newline="") as f:
+            f.write(text)
+    if args.check_key:
+        with open(args.check_key, encoding="ascii", newline="") as f:
+            if f.read() != text:
+                sys.exit("make-unknowns: %s is not the key of these unknowns (rerun make data)" % args.check_key)
 
 
 if __name__ == "__main__":

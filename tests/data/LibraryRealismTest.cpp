@@ -4,13 +4,13 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "data/BundledLibrary.h"
 #include "foundation/FieldReaders.h"
 #include "foundation/TextFile.h"
 #include "spectrometer/SpectraIndex.h"
@@ -20,36 +20,12 @@
 // measures it: its spectra must show the published behaviour of the classification criteria.
 namespace {
 
-using spectrometer::LoadSpectrum;
+using bundled::DataFile;
+using bundled::IndexEntries;
+using bundled::Library;
+using bundled::ParseType;
+using bundled::SpectralType;
 using spectrometer::Spectrum;
-
-std::string DataFile(const std::string& name) { return (std::filesystem::path(ORVE_BUNDLED_DATA) / name).string(); }
-
-// Spectral type of a library header such as 'K2 III': the temperature type (10 x class index +
-// subclass) and the luminosity class as the spectrum codes have it (1, 3 or 5).
-struct SpectralType {
-    int Temperature = 0;
-    int Luminosity = 0;
-};
-
-std::optional<SpectralType> ParseType(const std::string& name) {
-    static const std::string letters = "OBAFGKM";
-    static const std::map<std::string, int> classes = {{"I", 1}, {"III", 3}, {"V", 5}};
-    const auto letter = letters.find(name.empty() ? ' ' : name[0]);
-    if (name.size() < 4 || letter == std::string::npos || name[1] < '0' || name[1] > '9' || name[2] != ' ') {
-        return std::nullopt;
-    }
-    const auto luminosity = classes.find(name.substr(3));
-    if (luminosity == classes.end()) return std::nullopt;
-    return SpectralType{static_cast<int>(10 * letter) + (name[1] - '0'), luminosity->second};
-}
-
-std::vector<spectrometer::SpectraIndexEntry> IndexEntries(spectrometer::SpectraIndex& index) {
-    std::vector<spectrometer::SpectraIndexEntry> entries;
-    index.ResetCursor();
-    for (const auto* entry = index.Next(); entry != nullptr; entry = index.Next()) entries.push_back(*entry);
-    return entries;
-}
 
 std::vector<std::string> Lines(const std::string& path) {
     foundation::TextReader reader;
@@ -141,12 +117,6 @@ long double Depth(const Spectrum& spectrum, const Feature& feature, int waveleng
     return 1.0L - Flux(spectrum, wavelength) / Continuum(spectrum, feature, wavelength);
 }
 
-Spectrum Library(const std::string& file) {
-    Spectrum spectrum = LoadSpectrum(DataFile(file));
-    EXPECT_TRUE(spectrum.Loaded) << file << ": IOResult " << spectrum.IOResult;
-    return spectrum;
-}
-
 long double EquivalentWidth(const std::string& file, const Feature& feature) {
     const Spectrum spectrum = Library(file);
     return spectrum.Loaded ? EquivalentWidth(spectrum, feature) : 0.0L;
@@ -157,8 +127,8 @@ long double EquivalentWidth(const std::string& file, const Feature& feature) {
 
 TEST(LibraryIndexTest, EveryListedSpectrumLoadsOnTheCommonGrid) {
     spectrometer::SpectraIndex index;
-    spectrometer::LoadSpectraIndex(DataFile("JSpec.spi"), index);
-    ASSERT_TRUE(index.Loaded) << "IOResult " << index.IOResult;
+    bundled::LoadIndex(index);
+    ASSERT_TRUE(index.Loaded);
     std::set<std::string> files;
     for (const auto& entry : IndexEntries(index)) files.insert(entry.FileName);
     ASSERT_GE(files.size(), 44u) << "28 dwarfs, 10 giants and 6 supergiants at least";
@@ -177,11 +147,11 @@ TEST(LibraryIndexTest, EveryListedSpectrumLoadsOnTheCommonGrid) {
 }
 
 // A star catalogue gives O3-M9 in classes I, III and V (II and IV are folded into III and V). The
-// index must lead each one to a spectrum of its own class, no more than one subclass farther from it
-// than the nearest spectrum of that class; stars may carry a variant (0 to 49) on their code.
+// index must lead each one to a spectrum of its own class within one subclass, or where the library
+// has none that near, to a nearest one; stars may carry a variant (0 to 49) on their code.
 TEST(LibraryIndexTest, EveryCatalogueTypeFindsASpectrumOfItsClassAndNearItsType) {
     spectrometer::SpectraIndex index;
-    spectrometer::LoadSpectraIndex(DataFile("JSpec.spi"), index);
+    bundled::LoadIndex(index);
     ASSERT_TRUE(index.Loaded);
 
     std::map<std::string, SpectralType> typeOfFile;
@@ -207,7 +177,7 @@ TEST(LibraryIndexTest, EveryCatalogueTypeFindsASpectrumOfItsClassAndNearItsType)
                 ASSERT_TRUE(found.has_value()) << "code " << code;
                 const SpectralType got = typeOfFile[found->FileName];
                 EXPECT_EQ(got.Luminosity, luminosity) << "code " << code << " -> " << found->FileName;
-                EXPECT_LE(std::abs(got.Temperature - t), nearest + 1)
+                EXPECT_LE(std::abs(got.Temperature - t), std::max(nearest, 1))
                     << "code " << code << " -> " << found->FileName << "; nearest library type is " << nearest
                     << " subclasses away";
             }
@@ -285,6 +255,8 @@ TEST(LibraryRealismTest, EquivalentWidthsLieInThePublishedRanges) {
         {"A2V.SPC", &HeI4471, -0.2L, 0.2L, "He I absent after A0"},
         {"A0III.SPC", &HeI4471, -0.2L, 0.2L, "He I absent at A0, giants too"},
         {"A0I.SPC", &HeI4471, -0.2L, 0.2L, "He I absent at A0, supergiants too"},
+        {"G0V.SPC", &HeI4471, -0.2L, 0.5L, "no line at 4471 in G dwarfs beyond the weak ones (~0.3 A)"},
+        {"G8V.SPC", &HeI4471, -0.2L, 0.5L, "no line at 4471 in G dwarfs beyond the weak ones (~0.3 A)"},
     };
     ASSERT_FALSE(cases.empty());
     for (const RangeCase& c : cases) {

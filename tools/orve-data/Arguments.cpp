@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <system_error>
 #include <utility>
@@ -21,6 +22,14 @@ constexpr std::string_view Usage =
     "      slit, over 3900 to 4500 Angstroms for K steps (defaults: M0 9, S 19, N 50, K 100, X 1;\n"
     "      X 0 seeds from the time of day; TEXT the spectrum's name) and saves it as the spectrometer\n"
     "      saves a reading. Counting stops early, as in the spectrometer, once S/N passes 1000.\n"
+    "  orve-data check DIR\n"
+    "      Reads every file the options of the exercise directory DIR name, as the program does,\n"
+    "      and tells each problem at its file and line.\n"
+    "  orve-data classify FILE... [--atlas NAME] [--data DIR]\n"
+    "      Fits each spectrum FILE with every standard of the atlases listed in DIR (default: the\n"
+    "      directory of the first FILE), or of the one atlas NAME (its title or file name), scaled\n"
+    "      and tilted by least squares over the range both cover, and shows the best three\n"
+    "      standards with the rms of the fit in per cent of the spectrum's mean.\n"
     "  orve-data --help\n"
     "      This text.\n";
 
@@ -163,6 +172,33 @@ ParsedArguments ParseCheck(const std::vector<std::string_view>& arguments) {
     return {CheckCommand{std::string(arguments[1])}, {}};
 }
 
+ParsedArguments ParseClassify(const std::vector<std::string_view>& arguments) {
+    ArgumentCursor cursor(arguments);
+    ClassifyCommand command;
+    std::string error;
+    while (!cursor.AtEnd()) {
+        const std::string_view argument = cursor.Take();
+        std::string_view text;
+        if (argument == "--atlas") {
+            if (!cursor.TakeValue(argument, text, error)) return Failure(error);
+            command.Atlas = std::string(text);
+        } else if (argument == "--data") {
+            if (!cursor.TakeValue(argument, text, error)) return Failure(error);
+            command.Directory = text;
+        } else if (IsOption(argument)) {
+            return Failure("classify: unknown option " + std::string(argument));
+        } else {
+            command.Files.emplace_back(argument);
+        }
+    }
+    if (command.Files.empty()) return Failure("classify: no spectrum file given");
+    if (command.Directory.empty()) {
+        const std::filesystem::path parent = std::filesystem::path(command.Files.front()).parent_path();
+        command.Directory = parent.empty() ? "." : parent.string();
+    }
+    return {command, {}};
+}
+
 }  // namespace
 
 ParsedArguments ParseArguments(const std::vector<std::string_view>& arguments) {
@@ -173,6 +209,7 @@ ParsedArguments ParseArguments(const std::vector<std::string_view>& arguments) {
     if (arguments[0] == "spectrum") return ParseSpectrum(arguments);
     if (arguments[0] == "simulate") return ParseSimulate(arguments);
     if (arguments[0] == "check") return ParseCheck(arguments);
+    if (arguments[0] == "classify") return ParseClassify(arguments);
     return Failure("unknown command \"" + std::string(arguments[0]) + "\"");
 }
 

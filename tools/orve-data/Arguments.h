@@ -35,7 +35,14 @@ struct CheckCommand {
     std::string Directory;
 };
 
-using Command = std::variant<HelpCommand, SpectrumCommand, SimulateCommand, CheckCommand>;
+// orve-data classify FILE... [--atlas NAME] [--data DIR]
+struct ClassifyCommand {
+    std::vector<std::string> Files;
+    std::optional<std::string> Atlas;  // title or file name of one atlas; all atlases when not given
+    std::string Directory;             // of the atlas list; the first file's directory when not given
+};
+
+using Command = std::variant<HelpCommand, SpectrumCommand, SimulateCommand, CheckCommand, ClassifyCommand>;
 
 // The command asked for, or what is wrong with the arguments.
 struct ParsedArguments {

@@ -9,6 +9,7 @@
 
 #include "Arguments.h"
 #include "CheckCommand.h"
+#include "ClassifyCommand.h"
 #include "Commands.h"
 #include "ConsoleHost.h"
 
@@ -30,6 +31,8 @@ int main(int argc, char** argv) {
                 return orvedata::RunSimulate(command, std::cout, std::cerr);
             } else if constexpr (std::is_same_v<Kind, orvedata::CheckCommand>) {
                 return orvedata::RunCheck(command, std::cout);
+            } else if constexpr (std::is_same_v<Kind, orvedata::ClassifyCommand>) {
+                return orvedata::RunClassify(command, std::cout, std::cerr);
             } else {
                 std::cout << orvedata::UsageText();
                 return 0;

@@ -1,0 +1,128 @@
+"""Reads the Hipparcos stars of Stellarium's star catalogue (Debian package stellarium-data,
+stars/default/): position, V, parallax and its error, and the catalogue's full spectral type.
+
+The catalogue files stars_0_0v0_8.cat, stars_1_0v0_8.cat and stars_2_0v0_8.cat (V to 9) hold the
+Hipparcos stars of three levels of a geodesic grid, as the Stellarium user guide describes their
+format: a header of eight little-endian 32-bit words (magic 0x835f040a, data type, major and minor
+version, grid level, the least magnitude in millimagnitudes, the magnitude range and its number of
+steps), the number of stars of each zone, then the zones' stars as 28-byte records (the HIP number
+in 24 bits and the component in 8; two 32-bit position offsets from the zone's centre; B-V and the
+magnitude step in a byte each; the index of the spectral type in a 16-bit word; two proper motions
+and the parallax in 0.01 mas as 32-bit words). The spectral types are the lines of
+stars_hip_sp_0v0_4.cat; hip_plx_err.dat gives each parallax's standard error in mas.
+
+Level 0 of the grid is an icosahedron, each level below splits every triangle into four at the
+midpoints of its sides; a zone's centre is its triangle's normalised centroid, and a star lies at
+centre + s (x0 e0 + x1 e1) / 2^31, e0 pointing east (north pole x centre), e1 north, s the largest
+tangent of a corner's angle from its zone's centre at that level.
+"""
+import math
+import os
+import struct
+
+MAGIC = 0x835F040A
+STAR_FILES = ["stars_0_0v0_8.cat", "stars_1_0v0_8.cat", "stars_2_0v0_8.cat"]
+TYPES_FILE = "stars_hip_sp_0v0_4.cat"
+PARALLAX_ERRORS_FILE = "hip_plx_err.dat"
+RECORD = struct.Struct("<IiiBBHiii")
+HEADER = struct.Struct("<IIIIIiII")
+
+# The icosahedron's vertices, and its faces as the catalogue numbers its level-0 zones, each with its
+# corners in the order that numbers the four triangles it splits into (the triangle at corner k is
+# number k, the middle one 3).
+PHI = (1 + math.sqrt(5)) / 2
+FACES = [(10, 4, 8), (4, 10, 11), (4, 11, 6), (11, 5, 6), (4, 0, 8), (6, 0, 4), (0, 6, 1), (6, 5, 1),
+         (2, 8, 0), (0, 1, 2), (1, 7, 2), (7, 1, 5), (8, 2, 3), (7, 3, 2), (9, 3, 7), (7, 5, 9),
+         (3, 10, 8), (3, 9, 10), (9, 11, 10), (5, 11, 9)]
+
+
+def normalised(v):
+    length = math.sqrt(sum(c * c for c in v))
+    return tuple(c / length for c in v)
+
+
+def cross(a, b):
+    return (a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0])
+
+
+def dot(a, b):
+    return sum(x * y for x, y in zip(a, b))
+
+
+def vertices():
+    points = []
+    for a in (-1.0, 1.0):
+        for b in (-PHI, PHI):
+            points += [(0.0, b, a), (b, a, 0.0), (a, 0.0, b)]
+    return [normalised(p) for p in points]
+
+
+def midpoint(a, b):
+    return normalised(tuple(x + y for x, y in zip(a, b)))
+
+
+def triangles(level):
+    corners = vertices()
+    zones = [tuple(corners[i] for i in face) for face in FACES]
+    for _ in range(level):
+        split = []
+        for v0, v1, v2 in zones:
+            m01, m12, m20 = midpoint(v0, v1), midpoint(v1, v2), midpoint(v2, v0)
+            split += [(v0, m01, m20), (m01, v1, m12), (m20, m12, v2), (m12, m20, m01)]
+        zones = split
+    return zones
+
+
+def zone_frames(level):
+    """Per zone: its centre, the east and north unit vectors there, and the level's scale."""
+    zones = triangles(level)
+    centres = [normalised(tuple(sum(c) for c in zip(*t))) for t in zones]
+    scale = max(math.tan(math.acos(min(1.0, dot(c, v)))) for c, t in zip(centres, zones) for v in t)
+    frames = []
+    for c in centres:
+        east = normalised(cross((0.0, 0.0, 1.0), c))
+        frames.append((c, east, cross(c, east)))
+    return frames, scale / 2 ** 31
+
+
+def read_star_file(path):
+    with open(path, "rb") as f:
+        data = f.read()
+    magic, kind, _, _, level, least, span, steps = HEADER.unpack_from(data, 0)
+    if magic != MAGIC or kind != 0:
+        raise ValueError(f"{path}: not a catalogue of Hipparcos stars")
+    frames, scale = zone_frames(level)
+    counts = struct.unpack_from(f"<{len(frames)}I", data, HEADER.size)
+    offset = HEADER.size + 4 * len(frames)
+    stars = []
+    for (centre, east, north), count in zip(frames, counts):
+        for _ in range(count):
+            word, x0, x1, _, mag, sp, _, _, plx = RECORD.unpack_from(data, offset)
+            offset += RECORD.size
+            v = normalised(tuple(c + scale * (x0 * e + x1 * n) for c, e, n in zip(centre, east, north)))
+            stars.append({"hip": word & 0xFFFFFF, "ra": (math.degrees(math.atan2(v[1], v[0])) / 15) % 24,
+                          "dec": math.degrees(math.asin(v[2])), "v": (least + mag * span / steps) / 1000,
+                          "sp": sp, "parallax": plx / 100})
+    if offset != len(data):
+        raise ValueError(f"{path}: {len(data) - offset} bytes after the last zone")
+    return stars
+
+
+def read_stars(directory):
+    """The Hipparcos stars to V = 9 with their spectral type text and parallax error (None where the
+    catalogue gives none)."""
+    with open(os.path.join(directory, TYPES_FILE), encoding="ascii") as f:
+        types = f.read().split("\n")
+    errors = {}
+    with open(os.path.join(directory, PARALLAX_ERRORS_FILE), encoding="ascii") as f:
+        for line in f:
+            if not line.startswith("#") and line.strip():
+                hip, error = line.split()
+                errors[int(hip)] = float(error)
+    stars = []
+    for name in STAR_FILES:
+        for star in read_star_file(os.path.join(directory, name)):
+            star["sp"] = types[star["sp"]]
+            star["parallax_error"] = errors.get(star["hip"])
+            stars.append(star)
+    return stars
