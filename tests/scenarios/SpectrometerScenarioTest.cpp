@@ -1,169 +1,24 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <stdexcept>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "classification/SpClassificationWindow.h"
-#include "observatory/SkyView.h"
-#include "observatory/TelescopeControl.h"
+#include "foundation/NumberText.h"
 #include "resources/ClassifyCommandIds.h"
-#include "resources/CommandIds.h"
-#include "resources/InstrumentIds.h"
-#include "resources/ObservatoryIds.h"
-#include "scenarios/ExerciseScenario.h"
-#include "spectrometer/SpectraInstrumentPanel.h"
-#include "spectrometer/SpectrometerWindow.h"
+#include "scenarios/ObservingScenario.h"
 
 namespace scenarios {
 namespace {
 
-using namespace resources::instrument;
-using namespace resources::observing;
+using namespace observing;
 using platform::IdCancel;
 using platform::IdNo;
-using platform::IdOk;
 using platform::IdYes;
-using platform::MouseButton;
-using platform::Point;
-using platform::scripted::DialogDriver;
-using platform::scripted::ScriptedHost;
-using spectrometer::SpectrometerWindow;
 
-constexpr int DomeTicks = 101;
-constexpr int DomeTickMs = 20;
-// The plot of the spectrometer window: channel 1 at x 30, intensity 0 at y 265.
-constexpr int PlotLeft = 30;
-constexpr int PlotBase = 265;
-constexpr int TelescopeButtons[] = {BnDome,  BnTracking, BnSlewRate, BnNorth,         BnSouth,
-                                    BnEast,  BnWest,     BnMonitor,  BnSetCoordinates};
-
-class Spectrometer : public ExerciseScenario {
-protected:
-    // Every spectrum file the bundled spectra index names.
-    void CopySpectralLibrary() {
-        std::ifstream index(BundledFile("JSpec.spi"));
-        for (std::string line; std::getline(index, line);) {
-            const std::size_t open = line.find('\'');
-            const std::size_t close = line.find('\'', open + 1);
-            if (close != std::string::npos) CopyBundled({line.substr(open + 1, close - open - 1).c_str()});
-        }
-    }
-
-    // The observatory on the bundled data, the 0.4 m telescope accessed, dome open, tracking on.
-    app::SpectraMainWindow& Observe(const std::function<void(app::ExerciseOptions&)>& change = {}) {
-        CopySpineData();
-        CopyStarFields();
-        CopySpectralLibrary();
-        WriteOptions([&](app::ExerciseOptions& o) {
-            o.LoginRequired = false;
-            if (change) change(o);
-        });
-        auto& main = Start();
-        host().Command(main, resources::CmTakeSpectra);
-        host().Advance(5000);
-        OpenDomeAndTrack(main);
-        return main;
-    }
-
-    void OpenDomeAndTrack(app::SpectraMainWindow& main) {
-        host().Click(*main.TelescopeControl, BnDome);
-        host().Advance(DomeTicks * DomeTickMs);
-        host().Click(*main.TelescopeControl, BnTracking);
-    }
-
-    const observatory::StarRecord& Star(app::SpectraMainWindow& main, const std::string& name) {
-        observatory::StarList& stars = main.SkyView->Stars;
-        stars.ResetCursor();
-        while (const observatory::StarRecord* star = stars.Next()) {
-            if (star->Name == name) return *star;
-        }
-        throw std::runtime_error("no star " + name);
-    }
-
-    // The telescope slews to the position and waits until it is there.
-    void PointAt(app::SpectraMainWindow& main, long double ra, long double dec) {
-        main.TelescopeControl->SlewTo(ra, dec);
-        host().Advance(3000);
-    }
-
-    void InstrumentView(app::SpectraMainWindow& main) {
-        if (main.TelescopeControl->FinderView) host().Click(*main.TelescopeControl, BnMonitor);
-    }
-
-    spectrometer::SpectraInstrumentPanel& Panel(app::SpectraMainWindow& main) { return *main.SpectraInstrument; }
-
-    SpectrometerWindow& TakeReading(app::SpectraMainWindow& main) {
-        host().Click(Panel(main), BnTakeReading);
-        if (Panel(main).Spectrometer == nullptr) throw std::runtime_error("no spectrometer opened");
-        return *Panel(main).Spectrometer;
-    }
-
-    // Points at Alcyone in the instrument view and opens the spectrometer on it.
-    SpectrometerWindow& ReadAlcyone(app::SpectraMainWindow& main) {
-        const observatory::StarRecord alcyone = Star(main, "Alcyone");
-        PointAt(main, alcyone.RA, alcyone.Dec);
-        InstrumentView(main);
-        return TakeReading(main);
-    }
-
-    void Count(SpectrometerWindow& window, int steps) {
-        host().Command(window, CmStartCount);
-        host().Advance(steps);
-        host().Command(window, CmStopCount);
-    }
-
-    // The student saves under the ID and confirms the file name.
-    void ScriptSave(const std::string& id) {
-        host().ScriptDialog("STARID_DLG", [=](DialogDriver& d) {
-            d.Type(101, id);
-            d.Press(IdOk);
-        });
-        host().AnswerMessage("File Name", IdOk);
-    }
-
-    static bool TelescopeButtonsEnabled(observatory::TelescopeControl& control, bool enabled) {
-        for (const int id : TelescopeButtons) {
-            if (control.Button(id).Enabled != enabled) return false;
-        }
-        return true;
-    }
-
-    static bool ClassifyAvailable(app::SpectraMainWindow& main) {
-        return main.GetMenu()->IsCommandAvailable(resources::CmClassifySpectra);
-    }
-
-    // The window shows `text` at `at` in its font on white, cell by cell.
-    bool ShowsText(platform::Window& window, Point at, const std::string& text) {
-        platform::Canvas& shown = window.OwnCanvas();
-        auto expected = host().CreateMemoryCanvas(shown.Width(), shown.Height());
-        expected->TextOut(at.X, at.Y, text);
-        const int right = at.X + expected->TextWidth(text);
-        const int bottom = at.Y + expected->TextHeight();
-        for (int y = at.Y; y < bottom; ++y) {
-            for (int x = at.X; x < right; ++x) {
-                if (expected->GetPixel(x, y) != shown.GetPixel(x, y)) return false;
-            }
-        }
-        return true;
-    }
-
-    static bool AreaIsWhite(platform::Window& window, const platform::Rect& area) {
-        for (int y = area.Top; y < area.Bottom; ++y) {
-            for (int x = area.Left; x < area.Right; ++x) {
-                if (window.OwnCanvas().GetPixel(x, y) != platform::White) return false;
-            }
-        }
-        return true;
-    }
-
-    void MouseAt(SpectrometerWindow& window, ScriptedHost::MouseAction action, Point at) {
-        host().Mouse(window, action, MouseButton::Left, at);
-    }
-};
+class Spectrometer : public ObservingScenario {};
 
 TEST_F(Spectrometer, FromTakeSpectraToTheClassificationOfTheSavedReading) {
     auto& main = Observe();
@@ -214,7 +69,9 @@ TEST_F(Spectrometer, FromTakeSpectraToTheClassificationOfTheSavedReading) {
     host().Advance(30);
     EXPECT_GT(window.Reading.TotalStar, 0);
     EXPECT_TRUE(ShowsText(window, {PlotLeft, PlotBase + 30}, "Object: Alcyone"));
-    EXPECT_TRUE(ShowsText(window, {PlotLeft, PlotBase + 50}, "Apparent Magnitude (V): 2.85"));
+    // The magnitude is the star file's, whatever the bundled data holds.
+    EXPECT_TRUE(ShowsText(window, {PlotLeft, PlotBase + 50},
+                          "Apparent Magnitude (V): " + foundation::RealToText(alcyone.VMag, 2)));
     EXPECT_TRUE(ShowsText(window, {PlotLeft, PlotBase + 90}, "Integration (Seconds): 0.0"));
     // The brightest channel stands 200 pixels above the base line.
     int brightest = 0;
@@ -251,7 +108,7 @@ TEST_F(Spectrometer, FromTakeSpectraToTheClassificationOfTheSavedReading) {
     host().Command(window, CmSave);
     ASSERT_TRUE(Exists("Demo007.CSP"));
     const std::string saved = ReadFile("Demo007.CSP");
-    EXPECT_EQ(saved.substr(0, saved.find("\r\n")), "'Alcyone' 2.850");
+    EXPECT_EQ(saved.substr(0, saved.find("\r\n")), "'Alcyone' " + foundation::RealToText(alcyone.VMag, 3));
     EXPECT_FALSE(window.UnsavedCounts);
     EXPECT_TRUE(ClassifyAvailable(main)) << "a saved reading can be classified";
 
