@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -126,6 +127,46 @@ TEST_F(Spectrometer, FromTakeSpectraToTheClassificationOfTheSavedReading) {
     host().Command(classification, resources::classify::CmSavedSpectra);
     EXPECT_EQ(classification.UnknownName, "Alcyone");
     EXPECT_TRUE(host().AllScriptsUsed()) << host().UnusedScripts();
+}
+
+// The slit takes a star within 0.00028 hours and 0.0064 degrees of the pointing, and only then,
+// however much of its light falls into it.
+TEST_F(Spectrometer, TheSlitTakesOnlyAStarCentredInIt) {
+    CopySpineData();
+    CopyStarFields();
+    CopySpectralLibrary();
+    // A star bright enough to light the slit from beside it, in the start field.
+    {
+        std::ofstream field("PLEIADES.STR", std::ios::app | std::ios::binary);
+        field << "'Beacon' 3.700000 23.300000 -1.50 0.0 0.0 0.0 0.0 0 0 0 0 31700 'B7'\r\n";
+    }
+    WriteOptions([](app::ExerciseOptions& o) { o.LoginRequired = false; });
+    auto& main = Start();
+    host().Command(main, resources::CmTakeSpectra);
+    host().Advance(5000);
+    OpenDomeAndTrack(main);
+    const observatory::StarRecord beacon = Star(main, "Beacon");
+    struct Case {
+        long double dRA;
+        long double dDec;
+        long double slitFactor;
+    };
+    const Case cases[] = {{0.00027L, 0.0L, 1.0L}, {0.00029L, 0.0L, 0.0L}, {0.0L, 0.0063L, 1.0L}, {0.0L, 0.0065L, 0.0L}};
+    int ran = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE("RA + " + std::to_string(static_cast<double>(c.dRA)) + " h, Dec + " +
+                     std::to_string(static_cast<double>(c.dDec)) + " d");
+        PointAt(main, beacon.RA + c.dRA, beacon.Dec + c.dDec);
+        InstrumentView(main);
+        ASSERT_GT(main.SkyView->SlitBrightness(), 0) << "the star lights the slit";
+        auto& window = TakeReading(main);
+        EXPECT_EQ(Panel(main).SlitFactor, c.slitFactor);
+        EXPECT_EQ(window.Reading.NoStar, c.slitFactor == 0.0L);
+        host().AnswerMessage("Exit From Spectrometer", IdOk);
+        host().Command(window, CmSpectrometerReturn);
+        ++ran;
+    }
+    EXPECT_EQ(ran, 4);
 }
 
 TEST_F(Spectrometer, WithNoStarNearThePointingTheSkyIsRead) {
