@@ -149,11 +149,21 @@ void SpectrometerWindow::DrawObjectTexts(platform::Canvas& dc, const std::string
 
 void SpectrometerWindow::DrawCountTexts(platform::Canvas& dc, long double seconds, long double signalToNoise) {
     const long double total = static_cast<long double>(Reading.Total);
-    dc.TextOut(PlotLeft, PlotBase + 70,
-               "Photon Count: " + foundation::RealToText(total, 0) +
-                   ", Per Pixel: " + foundation::RealToText(std::nearbyint(total / ChannelCount), 0));
-    dc.TextOut(PlotLeft, PlotBase + 90, "Integration (Seconds): " + foundation::RealToText(seconds, 1));
-    dc.TextOut(PlotLeft + ReadoutOffset, PlotBase + 90, "Signal/Noise: " + foundation::RealToText(signalToNoise, 1));
+    ShowText(dc, {PlotLeft, PlotBase + 70},
+             "Photon Count: " + foundation::RealToText(total, 0) +
+                 ", Per Pixel: " + foundation::RealToText(std::nearbyint(total / ChannelCount), 0),
+             shownCountTexts_[0]);
+    ShowText(dc, {PlotLeft, PlotBase + 90}, "Integration (Seconds): " + foundation::RealToText(seconds, 1),
+             shownCountTexts_[1]);
+    ShowText(dc, {PlotLeft + ReadoutOffset, PlotBase + 90}, "Signal/Noise: " + foundation::RealToText(signalToNoise, 1),
+             shownCountTexts_[2]);
+}
+
+void SpectrometerWindow::ShowText(platform::Canvas& dc, platform::Point at, const std::string& text,
+                                  std::string& shown) {
+    if (text == shown) return;
+    dc.TextOut(at.X, at.Y, text);
+    shown = text;
 }
 
 void SpectrometerWindow::DrawAxes(platform::Canvas& dc) {
@@ -189,6 +199,7 @@ void SpectrometerWindow::DrawAxes(platform::Canvas& dc) {
 
 void SpectrometerWindow::Paint(platform::Canvas& dc) {
     const platform::Rect& screen = Settings.InstrumentScreenRect;
+    shownCountTexts_ = {};
     dc.FillRect(platform::Rect{0, 0, screen.Width() - 9, screen.Height() - 10}, platform::WhiteBrush);
     DrawAxes(dc);
     if (HasStoppedData) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -68,6 +69,8 @@ private:
     void DrawPoints(platform::Canvas& dc);
     void DrawObjectTexts(platform::Canvas& dc, const std::string& magnitudeLabel);
     void DrawCountTexts(platform::Canvas& dc, long double seconds, long double signalToNoise);
+    // Writes the text unless this very text is still shown there: text is the dearest part of a step.
+    void ShowText(platform::Canvas& dc, platform::Point at, const std::string& text, std::string& shown);
     void DrawAxes(platform::Canvas& dc);
     void ShowReadout(platform::Point at);
     void EraseReadout(platform::Canvas& dc);
@@ -76,6 +79,8 @@ private:
     const app::AppSettings& Settings;
     const app::ExerciseOptions& Options;
     foundation::RandomGenerator& Random;
+    // The photon count, integration time and S/N texts on the window since its last paint.
+    std::array<std::string, 3> shownCountTexts_;
 };
 
 }  // namespace spectrometer
