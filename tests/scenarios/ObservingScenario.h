@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -41,14 +40,7 @@ inline constexpr int TelescopeButtons[] = {BnDome, BnTracking, BnSlewRate, BnNor
 class ObservingScenario : public ExerciseScenario {
 protected:
     // Every spectrum file the bundled spectra index names.
-    void CopySpectralLibrary() {
-        std::ifstream index(BundledFile("JSpec.spi"));
-        for (std::string line; std::getline(index, line);) {
-            const std::size_t open = line.find('\'');
-            const std::size_t close = line.find('\'', open + 1);
-            if (close != std::string::npos) CopyBundled({line.substr(open + 1, close - open - 1).c_str()});
-        }
-    }
+    void CopySpectralLibrary() { CopyFilesListedIn("JSpec.spi"); }
 
     // The observatory on the bundled data, the 0.4 m telescope accessed, dome open, tracking on.
     app::SpectraMainWindow& Observe(const std::function<void(app::ExerciseOptions&)>& change = {}) {
@@ -99,11 +91,17 @@ protected:
         return *Panel(main).Spectrometer;
     }
 
+    // The telescope on the star, in the instrument view; returns the star.
+    observatory::StarRecord AimAt(app::ExerciseMainWindow& main, const std::string& name) {
+        const observatory::StarRecord star = Star(main, name);
+        PointAt(main, star.RA, star.Dec);
+        InstrumentView(main);
+        return star;
+    }
+
     // Points at Alcyone in the instrument view and opens the spectrometer on it.
     SpectrometerWindow& ReadAlcyone(app::SpectraMainWindow& main) {
-        const observatory::StarRecord alcyone = Star(main, "Alcyone");
-        PointAt(main, alcyone.RA, alcyone.Dec);
-        InstrumentView(main);
+        AimAt(main, "Alcyone");
         return TakeReading(main);
     }
 

@@ -199,9 +199,7 @@ TEST_F(Spectrometer, AStarWithoutASpectrumOpensNothingAndGivesTheTelescopeBack) 
     host().Command(main, resources::CmTakeSpectra);
     host().Advance(5000);
     OpenDomeAndTrack(main);
-    const observatory::StarRecord alcyone = Star(main, "Alcyone");
-    PointAt(main, alcyone.RA, alcyone.Dec);
-    InstrumentView(main);
+    AimAt(main, "Alcyone");
     host().Click(Panel(main), BnTakeReading);
     EXPECT_EQ(Panel(main).Spectrometer, nullptr);
     EXPECT_FALSE(Panel(main).InstrumentOpen);

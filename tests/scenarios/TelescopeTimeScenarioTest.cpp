@@ -74,9 +74,7 @@ TEST_F(TelescopeTime, AGrantIsUsedUpReadingByReadingAndThenWithdrawn) {
     EXPECT_TRUE(main.GetMenu()->FindCommand(resources::CmAccess10)->Checked);
     EXPECT_TRUE(ShowsUses(panel));
     OpenDomeAndTrack(main);
-    const observatory::StarRecord alcyone = Star(main, "Alcyone");
-    PointAt(main, alcyone.RA, alcyone.Dec);
-    InstrumentView(main);
+    AimAt(main, "Alcyone");
 
     // Cancel counts nothing and opens nothing.
     host().AnswerMessage("Limited Access", IdCancel);
@@ -170,9 +168,7 @@ TEST_F(TelescopeTime, WithoutRestrictionTheLargeTelescopesCountNoUses) {
     host().Advance(TelescopeChangeMs);
     ASSERT_EQ(main.TelescopeControl->Telescope, 2);
     OpenDomeAndTrack(main);
-    const observatory::StarRecord alcyone = Star(main, "Alcyone");
-    PointAt(main, alcyone.RA, alcyone.Dec);
-    InstrumentView(main);
+    AimAt(main, "Alcyone");
     TakeReading(main);  // no question: an unexpected one would fail here
     EXPECT_FALSE(ShowsUses(Panel(main)));
 }
@@ -194,9 +190,7 @@ TEST_F(TelescopeTime, TheGenericInstrumentWindowOpensAndReturns) {
     host().Command(main, resources::CmRun);
     host().Advance(5000);
     OpenDomeAndTrack(main);
-    const observatory::StarRecord alcyone = Star(main, "Alcyone");
-    PointAt(main, alcyone.RA, alcyone.Dec);
-    InstrumentView(main);
+    AimAt(main, "Alcyone");
     auto& panel = static_cast<observatory::InstrumentPanel&>(*main.Instrument);
     host().Click(panel, BnTakeReading);
     ASSERT_NE(panel.InstrumentFrame, nullptr);
