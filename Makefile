@@ -1,10 +1,17 @@
-# Front door of the build: make test, make bench, make test-sanitize.
+# Front door of the build: make test, make bench, make test-sanitize, make fuzz.
 BUILD      ?= build
 SANITIZE   ?= build-sanitize
+FUZZ       ?= build-fuzz
 JOBS       ?= $(shell nproc)
 EXERCISE   ?= $(BUILD)/exercise
+# No test may run longer than this (seconds): a test that hangs fails instead of stopping the run.
+TEST_TIMEOUT ?= 600
+# Each fuzz target runs this long (seconds), FUZZ_JOBS of them at once; FUZZ_TARGETS picks some.
+FUZZ_SECONDS ?= 60
+FUZZ_JOBS    ?= 2
+FUZZ_TARGETS ?=
 
-.PHONY: all deps configure build test test-sanitize bench run package data clean
+.PHONY: all deps configure build test test-sanitize fuzz bench run package data clean
 
 all: build
 
@@ -20,7 +27,7 @@ build: deps configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 test: build
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(BUILD) --output-on-failure --timeout $(TEST_TIMEOUT) -j $(JOBS)
 
 $(SANITIZE)/CMakeCache.txt: | deps
 	cmake -S . -B $(SANITIZE) -DCMAKE_BUILD_TYPE=Debug -DORVE_SANITIZE=ON -DORVE_BENCH=OFF
@@ -28,7 +35,15 @@ $(SANITIZE)/CMakeCache.txt: | deps
 test-sanitize: deps $(SANITIZE)/CMakeCache.txt
 	cmake --build $(SANITIZE) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-	  ctest --test-dir $(SANITIZE) --output-on-failure -j $(JOBS)
+	  ctest --test-dir $(SANITIZE) --output-on-failure --timeout $(TEST_TIMEOUT) -j $(JOBS)
+
+# The readers of outside input under libFuzzer, in a clang build of their own libraries only.
+$(FUZZ)/CMakeCache.txt: | deps
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVE_FUZZ=ON
+
+fuzz: deps $(FUZZ)/CMakeCache.txt
+	cmake --build $(FUZZ) -j $(JOBS) --target orve_fuzzers
+	tests/fuzz/run-fuzzers.sh $(FUZZ) $(FUZZ_SECONDS) $(FUZZ_JOBS) $(FUZZ_TARGETS)
 
 bench: build
 	$(BUILD)/bin/orve-bench
@@ -63,4 +78,4 @@ data: configure
 	python3 tools/make-unknowns.py --key docs/answer-key.md $(BUILD)/bin/orve-data data
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE)
+	rm -rf $(BUILD) $(SANITIZE) $(FUZZ)

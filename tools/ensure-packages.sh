@@ -3,9 +3,10 @@
 # prints the command to run instead.
 set -euo pipefail
 
+# clang and libclang-rt-14-dev (its libFuzzer and sanitizer runtimes) build the fuzz targets.
 packages=(cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           qt6-base-dev fonts-dejavu-core xvfb xauth python3 imagemagick
-          desktop-file-utils appstream dpkg-dev file lintian)
+          desktop-file-utils appstream dpkg-dev file lintian clang libclang-rt-14-dev)
 
 missing=()
 for p in "${packages[@]}"; do

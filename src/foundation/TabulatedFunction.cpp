@@ -22,11 +22,18 @@ long double TabulatedFunction::Value(long double x, bool& ok) const {
     if (Step == 0.0L) return Values[0];
 
     // x >= X0 keeps t >= 0, and x <= X1 keeps t within a few rounding units of N, so k is 0 .. N.
-    const long double t = (x - X0) / Step;
+    long double t = (x - X0) / Step;
     // lrint rounds as nearbyint does (current mode: to nearest, halves to even) and gives the index at
     // once; nearbyintl saves and restores the whole x87 environment and the cast to an integer switches
     // the control word twice, which together took three times as long as all the rest of this routine.
-    const long k = std::lrint(t);
+    long k = std::lrint(t);
+    // Unless the step is no fair share of the span: a span beyond the extended range makes it
+    // infinite (t = inf / inf, and lrint of a NaN is the most negative long), and a span of a few
+    // subnormal units loses most of it to rounding. Such a table is read at an end, never beyond.
+    if (static_cast<unsigned long>(k) > N) {
+        t = k > 0 ? N : 0.0L;
+        k = k > 0 ? N : 0;
+    }
     long double p = t - static_cast<long double>(k);
     auto i = static_cast<std::size_t>(k);
     if (fabsl(p) <= 1.0e-5L) return Values[i];

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "support/TemporaryDirectory.h"
+#include "support/WorkingDirectory.h"
 #include "platform/Host.h"
 #include "platform/MessageBox.h"
 #include "platform/scripted/ScriptedHost.h"
@@ -19,6 +20,7 @@ namespace accounting {
 namespace {
 
 using test_support::TemporaryDirectory;
+using test_support::WorkingDirectory;
 using platform::scripted::ScriptedHost;
 
 constexpr std::int64_t Hour = 3'600'000;
@@ -159,20 +161,6 @@ TEST(StudentLogTest, UnopenableLogIsSilent) {
     EXPECT_FALSE(std::filesystem::exists(missing));
     EXPECT_TRUE(host.Messages().empty());
 }
-
-// Restores the working directory when the test ends.
-class WorkingDirectory {
-public:
-    explicit WorkingDirectory(const std::filesystem::path& path) : saved_(std::filesystem::current_path()) {
-        std::filesystem::current_path(path);
-    }
-    ~WorkingDirectory() { std::filesystem::current_path(saved_); }
-    WorkingDirectory(const WorkingDirectory&) = delete;
-    WorkingDirectory& operator=(const WorkingDirectory&) = delete;
-
-private:
-    std::filesystem::path saved_;
-};
 
 TEST(StudentLogTest, NothingWrittenWithoutLogNameOrLogin) {
     ScriptedHost host;

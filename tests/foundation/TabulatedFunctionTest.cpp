@@ -186,5 +186,34 @@ TEST(TabulatedFunctionTest, TablesOfFewerThanThreePoints) {
     }
 }
 
+TEST(TabulatedFunctionTest, AStepThatIsNoShareOfTheSpanStaysOnTheTable) {
+    struct Case {
+        long double x0;
+        long double x1;
+        std::uint16_t n;
+        const char* source;
+    };
+    constexpr long double smallest = std::numeric_limits<long double>::denorm_min();
+    const long double lowest = std::numeric_limits<long double>::min() * 1.5L;
+    const std::vector<Case> cases = {
+        {-1.0e4932L, 1.0e4932L, 2, "the span is beyond the extended range: the step is infinite"},
+        {-1.0e4932L, 1.0e4932L, 600, "the same with a spectrum's number of intervals"},
+        {lowest, lowest + 7 * smallest, 5, "seven subnormal units in five steps: the step rounds to one unit"},
+    };
+    ASSERT_FALSE(cases.empty());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.source << ": Init(" << c.x0 << ", " << c.x1 << ", " << c.n << ")");
+        TabulatedFunction f;
+        f.Init(c.x0, c.x1, c.n);
+        f.Values.assign(f.Values.size(), 1.0L);
+        // Every value of the table is 1: whatever three points are taken, the value is 1.
+        for (const long double x : {c.x0, c.x1, c.x0 / 2 + c.x1 / 2, std::nextafter(c.x1, c.x0)}) {
+            bool ok = false;
+            EXPECT_EQ(f.Value(x, ok), 1.0L) << "x = " << x;
+            EXPECT_TRUE(ok) << "x = " << x;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace foundation

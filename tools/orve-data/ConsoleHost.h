@@ -14,7 +14,7 @@ namespace orvedata {
 // comes of it (OK where the box offers OK, else No, else Cancel, else Abort); and the end of the
 // program, which exits with code 1 whatever code it asks for: the tool could not finish its task.
 // Windows and dialogs do not exist.
-class ConsoleHost final : public platform::Host {
+class ConsoleHost : public platform::Host {
 public:
     // Becomes the current host for its lifetime.
     ConsoleHost(std::ostream& out, std::ostream& err);
