@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -13,8 +14,12 @@
 #include <sstream>
 
 #include "app/SpectraApplication.h"
+#include "observatory/SkyView.h"
 #include "observatory/TelescopeControl.h"
 #include "platform/qt/QtHost.h"
+#include "resources/CommandIds.h"
+#include "spectrometer/SpectraInstrumentPanel.h"
+#include "spectrometer/SpectrometerWindow.h"
 #include "support/TemporaryDirectory.h"
 
 namespace {
@@ -160,6 +165,72 @@ TEST(MainWindowOnQt, TheTelescopeMovesWhileItsButtonIsHeld) {
         const long double stopped = control.Dec;
         QTest::qWait(300);
         EXPECT_EQ(control.Dec, stopped) << "released: the telescope stands";
+    }
+}
+
+// A reading on real widgets and timers: the spectrometer counts, and closed by the window manager
+// it gives the telescope back.
+TEST(MainWindowOnQt, TheSpectrometerCountsAndClosedFromOutsideGivesTheTelescopeBack) {
+    ExerciseDirectory directory({"JSpec.spi", "SpecFils.dat", "ORVELogo.bmp", "SpecLab.bmp", "PLEIADES.STR"});
+    std::ifstream index("JSpec.spi");
+    for (std::string line; std::getline(index, line);) {
+        const std::size_t open = line.find('\'');
+        const std::string name = line.substr(open + 1, line.find('\'', open + 1) - open - 1);
+        fs::copy_file(fs::path(ORVE_BUNDLED_DATA) / name, directory.Path() / name, fs::copy_options::skip_existing);
+    }
+    {
+        platform::qt::QtHost host;
+        app::SpectraApplication application(host);
+        application.Start();
+        app::SpectraMainWindow& main = *application.MainWindow();
+        main.TakeSpectra();
+        QWidget* frame = MainFrame();
+        ASSERT_NE(frame, nullptr);
+        observatory::TelescopeControl& control = *main.TelescopeControl;
+        QPushButton* dome = PanelButton(frame, "Dome");
+        ASSERT_TRUE(QTest::qWaitFor([dome] { return dome->isEnabled(); }, 6000));
+        QTest::mouseClick(dome, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&control] { return control.DomeState == observatory::Dome::Open; }, 4000));
+        QTest::mouseClick(PanelButton(frame, "Tracking"), Qt::LeftButton);
+
+        // Beside a star: the sky is read, slowly enough never to reach the S/N limit.
+        observatory::StarList& stars = main.SkyView->Stars;
+        stars.ResetCursor();
+        const observatory::StarRecord* star = stars.Next();
+        ASSERT_NE(star, nullptr);
+        control.SlewTo(star->RA + 0.001L, star->Dec);
+        ASSERT_TRUE(QTest::qWaitFor([&control] { return control.Motion != observatory::MotionState::Slewing; }, 5000));
+        QTest::mouseClick(PanelButton(frame, "Monitor"), Qt::LeftButton);
+        QPushButton* reading = PanelButton(frame, "Take Reading");
+        ASSERT_NE(reading, nullptr);
+        ASSERT_TRUE(reading->isEnabled());
+        QTest::mouseClick(reading, Qt::LeftButton);
+        spectrometer::SpectrometerWindow* spectrometer = main.SpectraInstrument->Spectrometer;
+        ASSERT_NE(spectrometer, nullptr);
+        QWidget* window = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->isVisible() && w->windowTitle() == "Reticon Spectrometer Reading") window = w;
+        }
+        ASSERT_NE(window, nullptr);
+        EXPECT_FALSE(reading->isEnabled());
+        EXPECT_FALSE(dome->isEnabled());
+
+        QAction* start = nullptr;
+        for (QMenuBar* bar : window->findChildren<QMenuBar*>()) {
+            for (QAction* action : bar->actions()) {
+                if (action->text() == "Start/Resume &Count") start = action;
+            }
+        }
+        ASSERT_NE(start, nullptr);
+        start->trigger();
+        EXPECT_TRUE(QTest::qWaitFor([spectrometer] { return spectrometer->Reading.TotalSky > 0; }, 2000));
+        EXPECT_EQ(spectrometer->Reading.TotalStar, 0);
+
+        window->close();
+        EXPECT_TRUE(QTest::qWaitFor([&main] { return main.SpectraInstrument->Spectrometer == nullptr; }, 2000));
+        EXPECT_TRUE(reading->isEnabled());
+        EXPECT_TRUE(dome->isEnabled());
+        EXPECT_TRUE(main.GetMenu()->IsCommandAvailable(resources::CmClassifySpectra));
     }
 }
 
