@@ -97,7 +97,7 @@ void SpectrometerWindow::StartCount() {
     Paint(dc);
     DrawObjectTexts(dc, "Apparent Magnitude (V): ");
     Reading.Start(Options.WavelengthStart, platform::SystemClock());
-    // A period of 0 would never let the window system breathe.
+    // A period of 0 would count as fast as the machine runs; 1 ms is the shortest step.
     SetTimer(StepTimer, std::max<int>(Options.TimerWaitMs, 1));
 }
 
