@@ -22,6 +22,8 @@ public:
     // Fill with the background and call Paint, once the current message is handled.
     virtual void Invalidate() = 0;
     virtual void Show() = 0;
+    // Off the screen without being minimised, as an owned window while its owner is.
+    virtual void Hide() = 0;
     virtual void Minimize() = 0;
     virtual bool IsMinimized() const = 0;
     virtual bool IsVisible() const = 0;

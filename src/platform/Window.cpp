@@ -140,11 +140,59 @@ void Window::Invalidate() {
 }
 
 void Window::Show() {
-    if (peer_) peer_->Show();
+    if (!peer_) return;
+    peer_->Show();
+    ShowOwned();
 }
 
 void Window::Minimize() {
-    if (peer_) peer_->Minimize();
+    if (!peer_) return;
+    peer_->Minimize();
+    HideOwned();
+}
+
+bool Window::ClosableFromOutside() const { return (Attr.Style & StyleSysMenu) != 0 && !systemCloseGrayed_; }
+
+void Window::CloseFromOutside() {
+    if (!destroyed_ && ClosableFromOutside()) Destroy();
+}
+
+void Window::MinimizedFromOutside(bool minimized) {
+    if (destroyed_) return;
+    if (minimized) {
+        HideOwned();
+    } else {
+        ShowOwned();
+    }
+}
+
+void Window::ForEachOwned(const std::function<void(Window&)>& action) const {
+    for (const auto& child : children_) {
+        if (child->destroyed_) continue;
+        if (child->IsOwned()) {
+            action(*child);
+        } else {
+            child->ForEachOwned(action);
+        }
+    }
+}
+
+void Window::HideOwned() {
+    ForEachOwned([](Window& owned) {
+        // A window minimised on its own stays so; it is off the screen already.
+        if (!owned.IsVisible() || owned.IsMinimized()) return;
+        owned.HideOwned();
+        owned.peer_->Hide();
+        owned.hiddenWithOwner_ = true;
+    });
+}
+
+void Window::ShowOwned() {
+    ForEachOwned([](Window& owned) {
+        if (!owned.hiddenWithOwner_) return;
+        owned.hiddenWithOwner_ = false;
+        owned.Show();
+    });
 }
 
 bool Window::IsMinimized() const { return peer_ && peer_->IsMinimized(); }

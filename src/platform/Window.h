@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -61,6 +62,19 @@ struct PushButton {
 
 // A window of the program. Parts derive from it and override the handlers they need; the host
 // behind `Peer` puts it on a screen (or, for tests, nowhere).
+//
+// What a window kind gets from its style and parent, on every host:
+// - Closing from outside (the frame's close button, Alt+F4, the window manager): only a window with
+//   StyleSysMenu whose "&Close" was not grayed (GraySystemClose) has a close button, and only such a
+//   window is closed from outside; it then goes through Destroy(), as if the program had destroyed
+//   it, so a kind that others hold a reference to clears that reference in OnDestroy. Every other
+//   close request is ignored (openbox draws a close button on every window; on the others it does
+//   nothing), as is any request while a modal dialog or message box is up.
+// - Ownership: a StylePopup window with a parent is owned by it: it stays above its owner, is hidden
+//   while the owner is minimised and comes back with it, and goes when the owner is destroyed.
+//   Dialogs and message boxes of its handlers are placed over it, and the keyboard focus returns to
+//   their owner when they close.
+// - StyleChild windows live inside their parent's client area and tell it when they go.
 class Window {
 public:
     struct Attributes {
@@ -143,10 +157,22 @@ public:
     // Asks for a repaint: the background is filled and Paint called once the current message is handled.
     void Invalidate();
 
+    // Shows the window; a minimised one is restored, with the owned windows it hid.
     void Show();
+    // Minimises the window; its owned windows are hidden until it is shown again.
     void Minimize();
     bool IsMinimized() const;
     bool IsVisible() const;
+
+    // What hosts call when the window manager acts on the window (see above).
+    bool ClosableFromOutside() const;
+    void CloseFromOutside();
+    void MinimizedFromOutside(bool minimized);
+    // A top-level window that stays above its parent and goes with it.
+    bool IsOwned() const { return parent_ != nullptr && (Attr.Style & StyleChild) == 0; }
+    // The windows this one owns: its own owned windows and those of its child windows, whose
+    // owner is the top-level window that holds them.
+    void ForEachOwned(const std::function<void(Window&)>& action) const;
 
     void SetCapture();
     void ReleaseCapture();
@@ -160,6 +186,9 @@ public:
 private:
     void DestroyTree();
     std::unique_ptr<Window> ReleaseChild(Window* child);
+    // Owned windows leave the screen with their owner and come back with it.
+    void HideOwned();
+    void ShowOwned();
 
     Window* parent_;
     std::string title_;
@@ -170,6 +199,7 @@ private:
     std::optional<Scroller> scroller_;
     bool systemCloseGrayed_ = false;
     bool destroyed_ = false;
+    bool hiddenWithOwner_ = false;
 };
 
 }  // namespace platform

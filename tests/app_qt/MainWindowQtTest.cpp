@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "app/SpectraApplication.h"
+#include "classification/SpClassificationWindow.h"
 #include "observatory/SkyView.h"
 #include "observatory/TelescopeControl.h"
 #include "platform/qt/QtHost.h"
@@ -26,12 +27,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-QWidget* MainFrame() {
+QWidget* FrameTitled(const QString& title) {
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->isVisible() && w->windowTitle() == "ORVE Exercise - Stellar Spectra") return w;
+        if (w->isVisible() && w->windowTitle() == title) return w;
     }
     return nullptr;
 }
+
+QWidget* MainFrame() { return FrameTitled("ORVE Exercise - Stellar Spectra"); }
 
 // Acts on whatever modal window is up, as a user at the keyboard would, until the script is done.
 class ModalDriver {
@@ -68,6 +71,10 @@ private:
             for (QPushButton* button : modal->findChildren<QPushButton*>()) {
                 if (button->text().remove('&') == "Yes") QTest::mouseClick(button, Qt::LeftButton);
             }
+        } else if (title == "** Exercise Finished? **") {
+            QTest::keyClick(modal, Qt::Key_N);  // "No": the exercise goes on
+        } else if (title == "Select Spectral Atlas") {
+            QTest::keyClick(modal, Qt::Key_Return);  // the first atlas
         }
     }
     QTimer timer_;
@@ -117,6 +124,14 @@ TEST(MainWindowOnQt, OpensWithItsMenuAndTakesALoginFromTheKeyboard) {
         EXPECT_TRUE(application.MainWindow()->LoggedIn);
         EXPECT_EQ(application.MainWindow()->Login.FileStem(), "JSmith");
         EXPECT_EQ(application.MainWindow()->Login.TableNumber(), "1234");
+
+        // The keyboard is back with the main window: its menu keys work without a click.
+        EXPECT_TRUE(QTest::qWaitFor([frame] { return QApplication::activeWindow() == frame; }));
+        QTest::keyClick(frame, Qt::Key_Q, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&driver] { return driver.Seen.size() == 3; }));
+        EXPECT_EQ(driver.Seen.back(), "** Exercise Finished? **");
+        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }));
+        EXPECT_TRUE(frame->isVisible()) << "answered No";
     }
     std::ifstream log(directory.Path() / "ORVELog.log", std::ios::binary);
     std::stringstream text;
@@ -168,9 +183,59 @@ TEST(MainWindowOnQt, TheTelescopeMovesWhileItsButtonIsHeld) {
     }
 }
 
-// A reading on real widgets and timers: the spectrometer counts, and closed by the window manager
-// it gives the telescope back.
-TEST(MainWindowOnQt, TheSpectrometerCountsAndClosedFromOutsideGivesTheTelescopeBack) {
+// The reported crash: log in, classify, load an atlas, close the atlas window from its title bar
+// (or Alt+F4), press Down. No window of the run closes from outside, and Down steps on.
+TEST(MainWindowOnQt, NoWindowOfAClassificationRunClosesFromItsTitleBar) {
+    ExerciseDirectory directory({});
+    for (const auto& entry : fs::directory_iterator(ORVE_BUNDLED_DATA)) {
+        if (entry.is_regular_file()) fs::copy_file(entry.path(), directory.Path() / entry.path().filename());
+    }
+    {
+        platform::qt::QtHost host;
+        app::SpectraApplication application(host);
+        application.Start();
+        ModalDriver driver;
+        QWidget* main = MainFrame();
+        ASSERT_NE(main, nullptr);
+        // Alt and a key in `frame`, once the activations asked for by windows shown and menus
+        // closed are through.
+        const auto keys = [](QWidget* frame, std::initializer_list<Qt::Key> sequence) {
+            QTest::qWait(50);
+            frame->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+            for (Qt::Key key : sequence) QTest::keyClick(frame, key, Qt::AltModifier);
+        };
+        keys(main, {Qt::Key_L});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return application.MainWindow()->LoggedIn; }));
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }));
+        // Run, Classify Spectra; then Load, Atlas of Standard Spectra.
+        keys(main, {Qt::Key_R});
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_C);
+        QWidget* classify = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&classify] { return (classify = FrameTitled("Classify Spectra")) != nullptr; }));
+        keys(classify, {Qt::Key_L});
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_A);
+        QWidget* atlas = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&atlas] { return (atlas = FrameTitled("Main Sequence Standards")) != nullptr; }));
+
+        for (QWidget* frame : {atlas, classify, main}) {
+            frame->close();  // what the title bar's close button and Alt+F4 send
+            QTest::qWait(20);
+            EXPECT_TRUE(frame->isVisible()) << frame->windowTitle().toStdString();
+        }
+        auto* window = dynamic_cast<classification::SpClassificationWindow*>(application.MainWindow()->Classification);
+        ASSERT_NE(window, nullptr);
+        ASSERT_NE(window->AtlasWindow, nullptr);
+        QPushButton* down = PanelButton(classify, "Down");
+        ASSERT_NE(down, nullptr);
+        QTest::mouseClick(down, Qt::LeftButton);
+        EXPECT_EQ(window->AtlasWindow->Current, 2);
+    }
+}
+
+// A reading on real widgets and timers: the spectrometer counts, its title bar does not close it,
+// and its Return gives the telescope back.
+TEST(MainWindowOnQt, TheSpectrometerCountsAndReturnsOnlyThroughItsMenu) {
     ExerciseDirectory directory({"JSpec.spi", "SpecFils.dat", "ORVELogo.bmp", "SpecLab.bmp", "PLEIADES.STR"});
     std::ifstream index("JSpec.spi");
     for (std::string line; std::getline(index, line);) {
@@ -215,18 +280,35 @@ TEST(MainWindowOnQt, TheSpectrometerCountsAndClosedFromOutsideGivesTheTelescopeB
         EXPECT_FALSE(reading->isEnabled());
         EXPECT_FALSE(dome->isEnabled());
 
-        QAction* start = nullptr;
-        for (QMenuBar* bar : window->findChildren<QMenuBar*>()) {
-            for (QAction* action : bar->actions()) {
-                if (action->text() == "Start/Resume &Count") start = action;
+        const auto menuEntry = [window](const QString& text) -> QAction* {
+            for (QMenuBar* bar : window->findChildren<QMenuBar*>()) {
+                for (QAction* action : bar->actions()) {
+                    if (action->text() == text) return action;
+                }
             }
-        }
-        ASSERT_NE(start, nullptr);
-        start->trigger();
+            return nullptr;
+        };
+        ASSERT_NE(menuEntry("Start/Resume &Count"), nullptr);
+        menuEntry("Start/Resume &Count")->trigger();
         EXPECT_TRUE(QTest::qWaitFor([spectrometer] { return spectrometer->Reading.TotalSky > 0; }, 2000));
         EXPECT_EQ(spectrometer->Reading.TotalStar, 0);
 
-        window->close();
+        window->close();  // what the title bar's close button sends
+        QTest::qWait(20);
+        EXPECT_TRUE(window->isVisible());
+        ASSERT_EQ(main.SpectraInstrument->Spectrometer, spectrometer);
+
+        menuEntry("&Stop Count")->trigger();
+        // The counts are not saved: "No" lets them go.
+        QTimer::singleShot(200, [] {
+            QWidget* question = QApplication::activeModalWidget();
+            ASSERT_NE(question, nullptr);
+            EXPECT_EQ(question->windowTitle().toStdString(), "Spectrum Not Saved!");
+            for (QPushButton* button : question->findChildren<QPushButton*>()) {
+                if (button->text().remove('&') == "No") QTest::mouseClick(button, Qt::LeftButton);
+            }
+        });
+        menuEntry("&Return")->trigger();
         EXPECT_TRUE(QTest::qWaitFor([&main] { return main.SpectraInstrument->Spectrometer == nullptr; }, 2000));
         EXPECT_TRUE(reading->isEnabled());
         EXPECT_TRUE(dome->isEnabled());

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <iterator>
 #include <vector>
 
+#include "platform/Dialog.h"
 #include "platform/MessageBox.h"
 #include "platform/Window.h"
 #include "platform/scripted/ScriptedHost.h"
+#include "support/CloseFromOutsideCases.h"
 
 namespace {
 
@@ -196,6 +200,92 @@ TEST(ScriptedWindows, AScrolledWindowPaintsInDocumentCoordinates) {
     EXPECT_EQ(w.GetScroller()->YPos, 3) << "kept within the range";
     w.SetScrollRange(0, 2);
     EXPECT_EQ(w.GetScroller()->YPos, 2) << "a smaller range moves the position back";
+}
+
+
+// A pop-up that clears its owner's reference to it when it goes, as the program's windows do.
+class Held : public Probe {
+public:
+    Held(Window* owner, Window*& slot, std::vector<std::string>& log, unsigned style)
+        : Probe(owner, "held", log, style), slot_(slot) {}
+    void OnDestroy() override {
+        Probe::OnDestroy();
+        slot_ = nullptr;
+    }
+
+private:
+    Window*& slot_;
+};
+
+TEST(ScriptedWindows, OnlyAWindowWithAnEnabledCloseIsClosedByTheWindowManager) {
+    std::vector<test_support::CloseFromOutsideCase> cases(std::begin(test_support::CloseFromOutsideCases),
+                                                          std::end(test_support::CloseFromOutsideCases));
+    cases.push_back({StyleChild, false, false, "a child window has no frame to close"});
+    for (const auto& c : cases) {
+        scripted::ScriptedHost host;
+        std::vector<std::string> log;
+        Probe owner(nullptr, "owner", log);
+        owner.Create();
+        Window* reference = nullptr;
+        reference = owner.AddChild(std::make_unique<Held>(&owner, reference, log, c.Style));
+        if (c.Grayed) reference->GraySystemClose();
+        Window* const held = reference;
+        host.WindowManagerClose(*held);
+        EXPECT_EQ(reference == nullptr, c.Closes) << c.What << ": closing goes through the program's destruction";
+        EXPECT_EQ(owner.Children().size(), c.Closes ? 0u : 1u) << c.What;
+    }
+}
+
+TEST(ScriptedWindows, TheWindowManagerClosesNothingWhileADialogRuns) {
+    scripted::ScriptedHost host;
+    std::vector<std::string> log;
+    Probe owner(nullptr, "owner", log, StylePopup | StyleCaption | StyleSysMenu);
+    owner.Create();
+    Dialog about(&owner, "HELP_ABOUT");
+    host.ScriptDialog("HELP_ABOUT", [&](scripted::DialogDriver& d) {
+        host.WindowManagerClose(owner);
+        d.Press(IdOk);
+    });
+    about.Execute();
+    EXPECT_FALSE(owner.Destroyed());
+    host.WindowManagerClose(owner);
+    EXPECT_TRUE(owner.Destroyed()) << "once the dialog is gone";
+    EXPECT_TRUE(host.LoopEnded()) << "a main window closed from outside ends the program as Destroy does";
+}
+
+TEST(ScriptedWindows, OwnedWindowsLeaveAndComeBackWithTheirOwner) {
+    scripted::ScriptedHost host;
+    std::vector<std::string> log;
+    Probe owner(nullptr, "owner", log, StylePopup | StyleCaption | StyleMinimizeBox);
+    owner.Create();
+    Probe* owned = owner.AddChild(std::make_unique<Probe>(&owner, "owned", log, StylePopup | StyleMinimizeBox));
+    Probe* second = owned->AddChild(std::make_unique<Probe>(owned, "second", log, StylePopup));
+    Probe* child = owner.AddChild(std::make_unique<Probe>(&owner, "child", log, StyleChild));
+    Probe* never = owner.AddChild(std::make_unique<Probe>(&owner, "never shown", log, StylePopup));
+    // A pop-up of a child window, as the spectrometer is the instrument window's.
+    Probe* ofChild = child->AddChild(std::make_unique<Probe>(child, "of a child", log, StylePopup));
+    for (Window* w : std::initializer_list<Window*>{&owner, owned, second, child, ofChild}) w->Show();
+    host.ProcessPending();
+
+    host.WindowManagerMinimize(owner);
+    EXPECT_FALSE(owned->IsVisible());
+    EXPECT_FALSE(second->IsVisible()) << "a window owned by an owned window goes as well";
+    EXPECT_TRUE(child->IsVisible()) << "child windows are the owner's own business";
+    EXPECT_FALSE(ofChild->IsVisible()) << "the top-level window holding its parent owns it";
+    const int painted = host.PaintCount(*owned);
+    host.Restore(owner);
+    EXPECT_TRUE(owned->IsVisible());
+    EXPECT_TRUE(second->IsVisible());
+    EXPECT_TRUE(ofChild->IsVisible());
+    EXPECT_FALSE(never->IsVisible()) << "only what was shown comes back";
+    EXPECT_EQ(host.PaintCount(*owned), painted + 1) << "and repaints";
+
+    // Minimised on its own, it stays so through its owner's round trip.
+    host.WindowManagerMinimize(*owned);
+    host.WindowManagerMinimize(owner);
+    host.Restore(owner);
+    EXPECT_TRUE(owned->IsMinimized());
+    EXPECT_THROW(host.WindowManagerMinimize(*second), scripted::ScriptError) << "it has no minimise box";
 }
 
 }  // namespace

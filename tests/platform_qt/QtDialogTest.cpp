@@ -174,6 +174,58 @@ TEST(QtDialogTest, DialogEndedDuringSetupNeverAppears) {
     EXPECT_TRUE(dialog.Seen.empty());
 }
 
+// The pan factor dialog as its Part fills it: four characters, all taken by the old value.
+class PanFactorProbe final : public platform::Dialog {
+public:
+    PanFactorProbe() : Dialog(nullptr, "PANFCTR_DLG") {}
+    void SetupDialog() override { SetField(PanField, "0.20", 4); }
+    static constexpr int PanField = 101;
+};
+
+// Runs the dialog while `user` types at whatever has the keyboard focus.
+int TypeInto(platform::Dialog& dialog, const std::function<void(QWidget& dialog)>& user) {
+    QObject run;
+    QTimer::singleShot(0, &run, [user] {
+        QWidget* open = QApplication::activeModalWidget();
+        ASSERT_NE(open, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(open));
+        user(*open);
+        if (open->isVisible()) open->hide();
+    });
+    return dialog.Execute();
+}
+
+TEST(QtDialogTest, TypingReplacesTheFieldTheDialogOpensIn) {
+    PanFactorProbe dialog;
+    const int code = TypeInto(dialog, [](QWidget&) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        EXPECT_EQ(focus->objectName(), QString::number(PanFactorProbe::PanField)) << "the first edit field";
+        QTest::keyClicks(focus, "0.5");
+        QTest::keyClick(focus, Qt::Key_Return);
+    });
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(dialog.Field(PanFactorProbe::PanField, 4), "0.5") << "not refused as a fifth character";
+}
+
+TEST(QtDialogTest, TabSelectsTheTextOfTheFieldItReaches) {
+    LoginProbe dialog;
+    TypeInto(dialog, [](QWidget& open) {
+        auto* last = open.findChild<QLineEdit*>(QString::number(Table - 1));
+        ASSERT_NE(last, nullptr);
+        last->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(last, Qt::Key_Tab);
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_EQ(focus, Field(Table));
+        QTest::keyClicks(focus, "12");
+        EXPECT_EQ(Field(Table)->text(), QString("12")) << "the old \"7\" was selected and replaced";
+        // A click puts the caret where it points, keeping the text.
+        QTest::mouseClick(last, Qt::LeftButton);
+        QTest::mouseClick(Field(Table), Qt::LeftButton);
+        EXPECT_FALSE(Field(Table)->hasSelectedText());
+    });
+}
+
 // Lines laid out in columns keep them: such a list box writes in the fixed-pitch font.
 TEST(QtDialogTest, AFixedPitchListBoxKeepsItsColumns) {
     for (const auto& [name, fixed] : {std::pair{"FIELD_SELECT", true}, std::pair{"ATLAS_SELECT", false}}) {

@@ -148,5 +148,63 @@ TEST_F(Classification, WithoutTheAtlasListTheWindowClosesAndOpensAnew) {
     EXPECT_TRUE(again.IsVisible());
 }
 
+// The window manager's close button and Alt+F4 on every window of a classification run: none of them
+// may be closed from outside, and the run goes on with all of them.
+TEST_F(Classification, NoWindowOfTheRunClosesFromItsTitleBar) {
+    CopySpineData();
+    CopyMainSequenceAtlas();
+    ScriptLogin("John Smith");
+    auto& main = Start();
+    host().Command(main, resources::CmLogIn);
+    auto& window = OpenClassification(main);
+    host().ScriptDialog("ATLAS_SELECT", [](DialogDriver& d) { d.Press(IdOk); });
+    host().Command(window, cls::CmAtlas);
+    ASSERT_NE(window.AtlasWindow, nullptr);
+    classification::SpAtlasWindow& atlas = *window.AtlasWindow;
+
+    host().WindowManagerClose(atlas);
+    ASSERT_FALSE(atlas.Destroyed()) << "the atlas window has no system menu";
+    host().Click(window, cls::BnDown);
+    EXPECT_EQ(atlas.Current, 2);
+
+    host().WindowManagerClose(window);
+    ASSERT_FALSE(window.Destroyed()) << "its Close is grayed";
+    EXPECT_EQ(main.Classification, &window);
+
+    host().WindowManagerClose(main);
+    EXPECT_FALSE(main.Destroyed()) << "the exercise ends through Quit";
+    EXPECT_FALSE(host().LoopEnded());
+    EXPECT_TRUE(host().AllScriptsUsed()) << host().UnusedScripts();
+}
+
+TEST_F(Classification, TheAtlasWindowGoesAndComesBackWithTheClassificationWindow) {
+    CopyStarFields();
+    CopyMainSequenceAtlas();
+    auto& main = StartFreeRun();
+    auto& window = OpenClassification(main);
+    host().ScriptDialog("ATLAS_SELECT", [](DialogDriver& d) { d.Press(IdOk); });
+    host().Command(window, cls::CmAtlas);
+    ASSERT_NE(window.AtlasWindow, nullptr);
+    classification::SpAtlasWindow& atlas = *window.AtlasWindow;
+    ASSERT_TRUE(atlas.IsVisible());
+
+    host().Command(main, resources::CmTakeSpectra);
+    EXPECT_FALSE(atlas.IsVisible()) << "hidden while the classification window is minimised";
+    host().Command(main, resources::CmClassifySpectra);
+    EXPECT_TRUE(atlas.IsVisible());
+
+    host().WindowManagerMinimize(window);
+    EXPECT_FALSE(atlas.IsVisible());
+    host().Restore(window);
+    EXPECT_TRUE(atlas.IsVisible());
+
+    host().WindowManagerMinimize(main);
+    EXPECT_FALSE(window.IsVisible()) << "the classification window is the main window's";
+    EXPECT_FALSE(atlas.IsVisible());
+    host().Restore(main);
+    EXPECT_TRUE(window.IsVisible());
+    EXPECT_TRUE(atlas.IsVisible());
+}
+
 }  // namespace
 }  // namespace scenarios

@@ -646,5 +646,22 @@ TEST_F(Observatory, BundledStarsLieWhereTheSkyHasThem) {
     EXPECT_EQ(sky.SlitBrightness(), 0) << "the finder has no slit";
 }
 
+// The observatory's windows are children of the main window: no frame of their own, nothing a window
+// manager can close; the main window itself closes only through Quit.
+TEST_F(Observatory, NoObservatoryWindowClosesFromOutside) {
+    auto& main = ReadyToObserve();
+    const std::vector<platform::Window*> windows{main.TelescopeControl, main.SkyView, main.Instrument, &main};
+    for (platform::Window* window : windows) {
+        if (window == nullptr) continue;
+        host().WindowManagerClose(*window);
+        EXPECT_FALSE(window->Destroyed()) << window->Attr.ClassName;
+    }
+    EXPECT_NE(main.TelescopeControl, nullptr);
+    EXPECT_NE(main.SkyView, nullptr);
+    EXPECT_FALSE(host().LoopEnded());
+    OpenDome(main);
+    EXPECT_EQ(Control(main).DomeState, observatory::Dome::Open) << "the observatory works on";
+}
+
 }  // namespace
 }  // namespace scenarios

@@ -359,7 +359,8 @@ TEST_F(Spectrometer, ANewCountAfterASaveGraysClassifyAgain) {
     EXPECT_TRUE(window.UnsavedCounts);
 }
 
-TEST_F(Spectrometer, ClosedFromOutsideTheWindowGivesBackThePanels) {
+// Whatever destroys the window, the panels come back with it.
+TEST_F(Spectrometer, DestroyingTheWindowGivesBackThePanels) {
     auto& main = Observe();
     auto& window = ReadAlcyone(main);
     host().Command(window, CmStartCount);

@@ -15,7 +15,6 @@
 
 #include "platform/MessageBox.h"
 #include "platform/qt/IconImages.h"
-#include "platform/qt/QtMessageBox.h"
 #include "platform/qt/RasterCanvas.h"
 #include "platform/qt/Windows1252.h"
 
@@ -117,10 +116,10 @@ QWidget* QtDialog::Build(const ControlState& state) {
             edit->setValidator(validator);
             connect(edit, &QLineEdit::inputRejected, this, [this, validator] {
                 if (!validator->TakeRefusal()) return;
-                // After the key press, not inside it.
-                QTimer::singleShot(0, this, [this] {
-                    RunMessageBox(this, std::string(UnstorableCharacterText), std::string(UnstorableCharacterCaption),
-                                  MbOk | MbIconExclamation);
+                // After the key press, not inside it; over this dialog, which gets the keyboard back.
+                QTimer::singleShot(0, this, [] {
+                    MessageBox(std::string(UnstorableCharacterText), std::string(UnstorableCharacterCaption),
+                               MbOk | MbIconExclamation);
                 });
             });
             return edit;
@@ -178,6 +177,13 @@ int QtDialog::Run() {
     // A dialog ended while it was set up never appears, as on Windows.
     if (dialog_.Ended()) return dialog_.EndCode();
     Load();
+    for (const auto& [state, widget] : widgets_) {
+        if (state->Kind() == ControlKind::Edit && state->Enabled) {
+            // As Tab would bring it there: the text is selected, and typing replaces it.
+            widget->setFocus(Qt::TabFocusReason);
+            break;
+        }
+    }
     exec();
     return dialog_.EndCode();
 }

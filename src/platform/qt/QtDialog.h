@@ -20,6 +20,9 @@ inline constexpr std::string_view UnstorableCharacterText =
 // each named by its id (so that tests can find it), showing the dialog's control states. Every
 // button and list notification writes what the user did back into the states, runs the
 // dialog's handler, and then closes the dialog if the handler ended it, or shows the states again.
+// The first edit field has the focus when the dialog opens; an edit field's text is selected
+// when the dialog opens in it and when Tab or a label's mnemonic brings the focus there (coming back
+// to the dialog keeps the caret where it was, as on the platform the exercise comes from).
 class QtDialog final : public QDialog {
 public:
     QtDialog(Dialog& dialog, QWidget* owner);

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QPointer>
 
 #include "platform/Window.h"
 #include "platform/qt/QtDialog.h"
@@ -25,10 +26,24 @@ private:
     std::unique_ptr<Window> window_;
 };
 
-// Message boxes and dialogs sit over their owner, else over the window the user works in.
-QWidget* OwnerOf(const Window* window) {
-    if (QWidget* client = QtWindowPeer::ClientOf(window)) return client->window();
+bool OnScreen(const QWidget* frame) { return frame != nullptr && frame->isVisible() && !frame->isMinimized(); }
+
+// Message boxes and dialogs sit over the modal window that is up, else over the given owner, else
+// over the window whose message is being handled, else over the window the user works in; never
+// at the screen's centre while a window of the program is there to own them.
+QWidget* OwnerFor(const Window* preferred) {
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    QWidget* client = QtWindowPeer::ClientOf(preferred);
+    for (QWidget* frame : {client != nullptr ? client->window() : nullptr, QtWindowPeer::HandlingFrame()}) {
+        if (OnScreen(frame)) return frame;
+    }
     return QApplication::activeWindow();
+}
+
+// The keyboard goes back to the owner when a modal window closes, as on the platform the exercise
+// comes from: a window manager does not always give it back, and the menu keys then do nothing.
+void ReturnFocus(const QPointer<QWidget>& owner) {
+    if (OnScreen(owner)) owner->activateWindow();
 }
 
 }  // namespace
@@ -43,12 +58,21 @@ QtHost::~QtHost() = default;
 std::unique_ptr<WindowPeer> QtHost::CreatePeer(Window& window) { return std::make_unique<QtWindowPeer>(window); }
 
 int QtHost::RunDialog(Dialog& dialog) {
-    QtDialog shown(dialog, OwnerOf(dialog.Parent()));
-    return shown.Run();
+    const QPointer<QWidget> owner = OwnerFor(dialog.Parent());
+    int code = 0;
+    {
+        QtDialog shown(dialog, owner);
+        code = shown.Run();
+    }
+    ReturnFocus(owner);
+    return code;
 }
 
 int QtHost::ShowMessageBox(const std::string& text, const std::string& caption, unsigned style) {
-    return RunMessageBox(QApplication::activeWindow(), text, caption, style);
+    const QPointer<QWidget> owner = OwnerFor(nullptr);
+    const int answer = RunMessageBox(owner, text, caption, style);
+    ReturnFocus(owner);
+    return answer;
 }
 
 void QtHost::Beep() { QApplication::beep(); }

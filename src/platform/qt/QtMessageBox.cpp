@@ -3,8 +3,11 @@
 #include <utility>
 #include <vector>
 
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 
 #include "platform/MessageBox.h"
 #include "platform/qt/Windows1252.h"
@@ -42,6 +45,24 @@ std::size_t DefaultIndexOf(unsigned style) {
     }
 }
 
+// Every answer's first letter is its mnemonic: Y, N, O, C, A, R, I press the button, with or without Alt.
+QString ButtonText(int answer) { return u'&' + ToQString(AnswerName(answer)); }
+
+// Qt leaves room for little more than the caption's text, and a window manager cuts a caption that,
+// with the frame's icon and buttons, is wider than the box.
+constexpr int CaptionAllowanceLines = 6;
+
+void MakeRoomForCaption(QMessageBox& box) {
+    QFont bold = box.font();
+    bold.setBold(true);
+    const QFontMetrics title(bold);
+    const int width = title.horizontalAdvance(box.windowTitle()) + CaptionAllowanceLines * title.height();
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+    }
+}
+
 }  // namespace
 
 QString MessageText(const std::string& text) {
@@ -68,13 +89,14 @@ int RunMessageBox(QWidget* owner, const std::string& text, const std::string& ca
     // Buttons of one role keep the order Windows shows them in; Escape is set by hand below.
     std::vector<std::pair<QPushButton*, int>> buttons;
     for (int answer : AnswersOf(style)) {
-        buttons.emplace_back(box.addButton(ToQString(AnswerName(answer)), QMessageBox::ActionRole), answer);
+        buttons.emplace_back(box.addButton(ButtonText(answer), QMessageBox::ActionRole), answer);
     }
     const std::size_t defaultIndex = DefaultIndexOf(style);
     box.setDefaultButton(buttons[defaultIndex < buttons.size() ? defaultIndex : 0].first);
     for (const auto& [button, answer] : buttons) {
         if (answer == IdCancel || answer == IdNo || buttons.size() == 1) box.setEscapeButton(button);
     }
+    MakeRoomForCaption(box);
     box.exec();
     for (const auto& [button, answer] : buttons) {
         if (box.clickedButton() == button) return answer;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QSignalBlocker>
@@ -50,10 +51,34 @@ protected:
         event->ignore();
         peer_.CloseRequested();
     }
+    void changeEvent(QEvent* event) override {
+        QWidget::changeEvent(event);
+        if (event->type() == QEvent::WindowStateChange) peer_.StateChanged();
+        if (event->type() == QEvent::ActivationChange && isActiveWindow()) peer_.RaiseOwned();
+    }
 
 private:
     QtWindowPeer& peer_;
 };
+
+namespace {
+
+QPointer<QWidget>& Handling() {
+    static QPointer<QWidget> frame;
+    return frame;
+}
+
+}  // namespace
+
+QWidget* QtWindowPeer::HandlingFrame() { return Handling(); }
+
+void QtWindowPeer::Dispatch(const std::function<void()>& handler) {
+    if (destroyed_) return;
+    const QPointer<QWidget> outer = Handling();
+    Handling() = client_ ? client_->window() : nullptr;
+    handler();
+    Handling() = outer;
+}
 
 QWidget* QtWindowPeer::ClientOf(const Window* window) {
     if (window == nullptr) return nullptr;
@@ -72,6 +97,9 @@ QtWindowPeer::QtWindowPeer(Window& window)
         // Hidden until shown, also when the parent is shown first.
         client_->hide();
     } else {
+        // An owned window's frame is a Qt window of its owner's, raised above it whenever the owner
+        // comes to the front. It is no transient window for the window manager: some window managers
+        // minimise a transient's owners along with it, and "Back" would take the main window away.
         frame_ = new FrameWidget(*this, parentClient != nullptr ? parentClient->window() : nullptr, FrameFlags());
         auto* layout = new QVBoxLayout(frame_);
         layout->setContentsMargins(0, 0, 0, 0);
@@ -87,7 +115,7 @@ QtWindowPeer::QtWindowPeer(Window& window)
         layout->addLayout(grid);
         if (const Menu* menu = window.GetMenu()) {
             menuBar_ = std::make_unique<QtMenuBar>(*menu, [this](int command) {
-                if (!destroyed_) window_.OnCommand(command);
+                Dispatch([this, command] { window_.OnCommand(command); });
             });
             layout->setMenuBar(menuBar_->Bar());
         }
@@ -127,10 +155,8 @@ Qt::WindowFlags QtWindowPeer::FrameFlags() const {
     } else if ((style & (StyleBorder | StyleThickFrame)) == 0) {
         flags |= Qt::FramelessWindowHint;
     }
-    if ((style & StyleSysMenu) != 0) {
-        flags |= Qt::WindowSystemMenuHint;
-        if (!window_.SystemCloseGrayed()) flags |= Qt::WindowCloseButtonHint;
-    }
+    if ((style & StyleSysMenu) != 0) flags |= Qt::WindowSystemMenuHint;
+    if (window_.ClosableFromOutside()) flags |= Qt::WindowCloseButtonHint;
     // No maximise box: the client area keeps its size.
     if ((style & StyleMinimizeBox) != 0) flags |= Qt::WindowMinimizeButtonHint;
     return flags;
@@ -146,11 +172,12 @@ void QtWindowPeer::Invalidate() {
 
 void QtWindowPeer::PaintNow() {
     paintQueued_ = false;
-    if (destroyed_) return;
-    painting_ = true;  // one update when Paint is done, not one per drawing call
-    canvas_.Fill(window_.Attr.Background);
-    window_.PaintWindow(canvas_);
-    painting_ = false;
+    Dispatch([this] {
+        painting_ = true;  // one update when Paint is done, not one per drawing call
+        canvas_.Fill(window_.Attr.Background);
+        window_.PaintWindow(canvas_);
+        painting_ = false;
+    });
     if (client_) client_->update();
 }
 
@@ -160,7 +187,10 @@ void QtWindowPeer::PaintClient(QWidget& widget) {
 }
 
 void QtWindowPeer::Mouse(const QMouseEvent& event) {
-    if (destroyed_) return;
+    Dispatch([this, &event] { MouseNow(event); });
+}
+
+void QtWindowPeer::MouseNow(const QMouseEvent& event) {
     // The pixel under the pointer, also where a high-density screen gives fractions.
     const Point at{static_cast<int>(std::floor(event.position().x())),
                    static_cast<int>(std::floor(event.position().y()))};
@@ -190,7 +220,22 @@ void QtWindowPeer::Mouse(const QMouseEvent& event) {
 }
 
 void QtWindowPeer::CloseRequested() {
-    if (!destroyed_ && !window_.SystemCloseGrayed()) window_.Destroy();
+    // A window blocked by a modal dialog or message box is never closed under its handler's feet.
+    if (QApplication::activeModalWidget() != nullptr) return;
+    Dispatch([this] { window_.CloseFromOutside(); });
+}
+
+void QtWindowPeer::RaiseOwned() {
+    window_.ForEachOwned([](Window& owned) {
+        auto* peer = dynamic_cast<QtWindowPeer*>(owned.Peer());
+        if (!owned.IsVisible() || peer == nullptr || !peer->frame_) return;
+        peer->frame_->raise();
+        peer->RaiseOwned();
+    });
+}
+
+void QtWindowPeer::StateChanged() {
+    if (frame_) window_.MinimizedFromOutside(frame_->isMinimized());
 }
 
 void QtWindowPeer::Show() {
@@ -210,6 +255,10 @@ void QtWindowPeer::Show() {
             });
         }
     }
+}
+
+void QtWindowPeer::Hide() {
+    if (QWidget* outer = Outer()) outer->hide();
 }
 
 void QtWindowPeer::Minimize() {
@@ -247,9 +296,8 @@ void QtWindowPeer::ButtonsChanged() {
             if (b.Held) {
                 ConnectHeld(*button, b.Id);
             } else {
-                QObject::connect(button, &QPushButton::clicked, button, [this, id = b.Id] {
-                    if (!destroyed_) window_.OnButton(id);
-                });
+                QObject::connect(button, &QPushButton::clicked, button,
+                                 [this, id = b.Id] { Dispatch([this, id] { window_.OnButton(id); }); });
             }
         }
         button->setText(ToQString(b.Text));
@@ -270,7 +318,7 @@ protected:
             static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) {
             return QObject::eventFilter(watched, event);
         }
-        if (!peer_.destroyed_) peer_.window_.OnButtonMouse(id_, ButtonAction::DoubleClicked);
+        peer_.Dispatch([this] { peer_.window_.OnButtonMouse(id_, ButtonAction::DoubleClicked); });
         return true;
     }
 
@@ -280,12 +328,10 @@ private:
 };
 
 void QtWindowPeer::ConnectHeld(QPushButton& button, int id) {
-    QObject::connect(&button, &QPushButton::pressed, &button, [this, id] {
-        if (!destroyed_) window_.OnButtonMouse(id, ButtonAction::Pressed);
-    });
-    QObject::connect(&button, &QPushButton::released, &button, [this, id] {
-        if (!destroyed_) window_.OnButtonMouse(id, ButtonAction::Released);
-    });
+    QObject::connect(&button, &QPushButton::pressed, &button,
+                     [this, id] { Dispatch([this, id] { window_.OnButtonMouse(id, ButtonAction::Pressed); }); });
+    QObject::connect(&button, &QPushButton::released, &button,
+                     [this, id] { Dispatch([this, id] { window_.OnButtonMouse(id, ButtonAction::Released); }); });
     button.installEventFilter(new DoubleClickFilter(*this, id, &button));
 }
 
@@ -293,13 +339,15 @@ QScrollBar* QtWindowPeer::AddScrollBar(Qt::Orientation orientation) {
     auto* bar = new QScrollBar(orientation, frame_);
     bar->setRange(0, 0);
     QObject::connect(bar, &QScrollBar::valueChanged, bar, [this, orientation](int value) {
-        const Scroller* s = window_.GetScroller();
-        if (destroyed_ || s == nullptr) return;
-        if (orientation == Qt::Vertical) {
-            window_.ScrollTo(s->XPos, value);
-        } else {
-            window_.ScrollTo(value, s->YPos);
-        }
+        Dispatch([this, orientation, value] {
+            const Scroller* s = window_.GetScroller();
+            if (s == nullptr) return;
+            if (orientation == Qt::Vertical) {
+                window_.ScrollTo(s->XPos, value);
+            } else {
+                window_.ScrollTo(value, s->YPos);
+            }
+        });
     });
     (orientation == Qt::Vertical ? verticalBar_ : horizontalBar_) = bar;
     return bar;
@@ -331,9 +379,8 @@ void QtWindowPeer::SetTimer(int id, int periodMs) {
     if (!timer) {
         timer = std::make_unique<QTimer>();
         timer->setTimerType(Qt::PreciseTimer);
-        QObject::connect(timer.get(), &QTimer::timeout, timer.get(), [this, id] {
-            if (!destroyed_) window_.OnTimer(id);
-        });
+        QObject::connect(timer.get(), &QTimer::timeout, timer.get(),
+                         [this, id] { Dispatch([this, id] { window_.OnTimer(id); }); });
     }
     // Starting a running timer starts its period afresh, as setting a Windows timer again does.
     timer->start(periodMs);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -20,8 +21,10 @@ class QMouseEvent;
 namespace platform::qt {
 
 // One window of the program on the Qt screen. A top-level window (no parent, or a pop-up) is a
-// Qt window of its own, on top of its parent's, with the menu bar above a client area of exactly
-// the window's size; a child window is a widget inside its parent's client area. The client
+// Qt window of its own, raised above its owner's whenever that comes to the front, with the menu
+// bar above a client area of exactly the window's size; a child window is a widget inside its
+// parent's client area. The frame's close box and minimise box reach the window as the window
+// manager's requests (Window::CloseFromOutside, MinimizedFromOutside). The client
 // widget shows the window's canvas; Paint runs on the first paint after the window appears
 // (shown, shown again, restored) and after Invalidate, every other paint only shows the image.
 class QtWindowPeer final : public WindowPeer {
@@ -34,6 +37,7 @@ public:
     Canvas& GetCanvas() override { return canvas_; }
     void Invalidate() override;
     void Show() override;
+    void Hide() override;
     void Minimize() override;
     bool IsMinimized() const override;
     bool IsVisible() const override;
@@ -54,6 +58,8 @@ public:
 
     // The client widget of a window of this host, or null (no window, or not created).
     static QWidget* ClientOf(const Window* window);
+    // The Qt window of the program's window whose message is being handled, or null.
+    static QWidget* HandlingFrame();
 
 private:
     class ClientWidget;
@@ -69,7 +75,13 @@ private:
     // A held button reports pressed, released and double-clicked instead of clicked.
     void ConnectHeld(QPushButton& button, int id);
     void Mouse(const QMouseEvent& event);
+    void MouseNow(const QMouseEvent& event);
+    // Runs a handler of the window, which dialogs and message boxes then sit over.
+    void Dispatch(const std::function<void()>& handler);
     void CloseRequested();
+    void StateChanged();
+    // The owner came to the front: its owned windows go above it again.
+    void RaiseOwned();
 
     Window& window_;
     RasterCanvas canvas_;

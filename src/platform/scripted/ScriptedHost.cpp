@@ -40,6 +40,7 @@ public:
         minimized_ = false;
         if (!wasShown) host_.RequestPaint(window_);
     }
+    void Hide() override { visible_ = false; }
     void Minimize() override { minimized_ = true; }
     bool IsMinimized() const override { return minimized_; }
     bool IsVisible() const override { return visible_ && !gone_; }
@@ -130,7 +131,15 @@ int ScriptedHost::RunDialog(Dialog& dialog) {
     it->second.pop_front();
     dialogsRun_.push_back(name);
     DialogDriver driver(dialog);
-    script(driver);
+    {
+        // The other windows are blocked while the dialog is up, also when its script throws.
+        struct ModalScope {
+            int& Depth;
+            explicit ModalScope(int& depth) : Depth(depth) { ++Depth; }
+            ~ModalScope() { --Depth; }
+        } modal(modalDepth_);
+        script(driver);
+    }
     if (!dialog.Ended()) throw ScriptError("the script left dialog \"" + name + "\" open");
     return dialog.EndCode();
 }
@@ -270,6 +279,19 @@ void ScriptedHost::Scroll(Window& window, int x, int y) {
 
 void ScriptedHost::Restore(Window& window) {
     window.Show();
+    ProcessPending();
+}
+
+void ScriptedHost::WindowManagerClose(Window& window) {
+    if (modalDepth_ == 0) window.CloseFromOutside();
+    ProcessPending();
+}
+
+void ScriptedHost::WindowManagerMinimize(Window& window) {
+    if ((window.Attr.Style & StyleMinimizeBox) == 0) {
+        throw ScriptError("window \"" + window.Title() + "\" has no minimise box");
+    }
+    window.Minimize();
     ProcessPending();
 }
 

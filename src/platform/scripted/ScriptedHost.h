@@ -95,6 +95,11 @@ public:
     enum class MouseAction { Down, Up, DoubleClick, Move };
     void Mouse(Window& window, MouseAction action, MouseButton button, Point at);
     void Restore(Window& window);
+    // The window manager's title-bar buttons and Alt+F4. A close goes to the window, which decides;
+    // while a dialog runs it is refused, as the toolkit refuses it for blocked windows. Minimising a
+    // window without a minimise box is a script error.
+    void WindowManagerClose(Window& window);
+    void WindowManagerMinimize(Window& window);
     // The user moves the scroll bars to these positions.
     void Scroll(Window& window, int x, int y);
 
@@ -146,6 +151,7 @@ private:
     int beeps_ = 0;
     bool loopEnded_ = false;
     int loopCode_ = 0;
+    int modalDepth_ = 0;
 };
 
 }  // namespace platform::scripted
