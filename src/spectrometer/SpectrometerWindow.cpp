@@ -259,7 +259,10 @@ void SpectrometerWindow::OnButtonUp(platform::MouseButton button, platform::Poin
 }
 
 bool SpectrometerWindow::Save() {
-    if (!SaveSpectrum(Host.SaveSetup, Reading.StarName, Reading.StarMagnitude, Reading.Channels, Reading.Dispersion)) {
+    // The questions of saving stand over the spectrometer, where the student is, not behind it.
+    SaveTarget target = Host.SaveSetup;
+    target.Owner = this;
+    if (!SaveSpectrum(target, Reading.StarName, Reading.StarMagnitude, Reading.Channels, Reading.Dispersion)) {
         return false;
     }
     UnsavedCounts = false;

@@ -105,8 +105,15 @@ TEST_F(Spectrometer, FromTakeSpectraToTheClassificationOfTheSavedReading) {
     Count(window, 10);
     EXPECT_GT(window.Reading.Total, before);
 
-    ScriptSave("7");
+    const platform::Window* idOwner = nullptr;
+    host().ScriptDialog("STARID_DLG", [&idOwner](DialogDriver& d) {
+        idOwner = d.Target().Parent();
+        d.Type(101, "7");
+        d.Press(IdOk);
+    });
+    host().AnswerMessage("File Name", IdOk);
     host().Command(window, CmSave);
+    EXPECT_EQ(idOwner, &window) << "the question stands over the spectrometer";
     ASSERT_TRUE(Exists("Demo007.CSP"));
     const std::string saved = ReadFile("Demo007.CSP");
     EXPECT_EQ(saved.substr(0, saved.find("\r\n")), "'Alcyone' " + foundation::RealToText(alcyone.VMag, 3));
