@@ -11,6 +11,7 @@
 #include "foundation/NumberText.h"
 #include "foundation/TextCase.h"
 #include "help/AboutDialog.h"
+#include "help/HelpCommands.h"
 #include "help/Reminder.h"
 #include "observatory/FieldSelectDialog.h"
 #include "observatory/ObservingTexts.h"
@@ -163,7 +164,19 @@ void ExerciseMainWindow::OnCommand(int command) {
         case CmRequest40: RequestTime(2); break;
         case CmQuit: Quit(); break;
         case CmAbout: help::AboutDialog(this, Settings.VersionText).Execute(); break;
-        default: break;  // telescope time and help commands arrive with their windows
+        case CmOnHelp:
+            help::ShowHelpFile(*this, Options->HelpFile, "Help - On Help", "No Help Available", "On Help",
+                               Options->SmallHelpFont);
+            break;
+        case CmUserHelp:
+            help::ShowHelpFile(*this, Options->UserHelpFile, "Help - User Help",
+                               "No User Help Available for this Exercise", "User Help", Options->SmallHelpFont);
+            break;
+        case CmHelpTopics:
+            help::RunTopicList(*this, HelpList,
+                               {Options->DataDirectory, Options->MainHelpList, Options->SmallHelpFont, false});
+            break;
+        default: break;  // telescope time commands arrive with their windows
     }
 }
 

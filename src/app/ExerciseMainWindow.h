@@ -11,6 +11,7 @@
 #include "app/OptionsStore.h"
 #include "foundation/Calendar.h"
 #include "foundation/RandomGenerator.h"
+#include "help/HelpTopicList.h"
 #include "observatory/InstrumentOwner.h"
 #include "observatory/InstrumentPanel.h"
 #include "observatory/ObservatoryOwner.h"
@@ -59,6 +60,7 @@ public:
     ExerciseOptions* Options = nullptr;
     foundation::CalendarDate Clock;
     std::unique_ptr<accounting::StudentLog> Log;
+    std::unique_ptr<help::HelpTopicList> HelpList;
     observatory::SkyView* SkyView = nullptr;
     observatory::TelescopeControl* TelescopeControl = nullptr;
     platform::Window* Instrument = nullptr;

@@ -3,6 +3,9 @@
 #include "accounting/LoginRecord.h"
 #include "app/ExerciseOptions.h"
 #include "classification/PanFactorDialog.h"
+#include "classification/SpTblWindow.h"
+#include "foundation/FixedText.h"
+#include "help/HelpCommands.h"
 #include "foundation/FileNames.h"
 #include "platform/Canvas.h"
 #include "platform/MessageBox.h"
@@ -152,7 +155,13 @@ void SpClassificationWindow::OnCommand(int command) {
         case CmPhoto:
         case CmCombined: ChooseDisplay(command); break;
         case CmPanFactor: RunPanFactorDialog(this, PanFactor); break;
-        default: break;  // help, line table, equivalent width and the results arrive with their windows
+        case CmLineTable: OpenLineTable(); break;
+        case CmEquivalentWidth: MeasureEquivalentWidth(); break;
+        case CmHelp:
+            help::RunTopicList(*this, HelpList,
+                               {Options.DataDirectory, Options.ClassifyHelpList, Options.SmallHelpFont, true});
+            break;
+        default: break;  // the results arrive with their windows
     }
 }
 
@@ -168,6 +177,19 @@ void SpClassificationWindow::OnButton(int id) {
         case BnDifference: ToggleDifference(); break;
         default: break;
     }
+}
+
+void SpClassificationWindow::OpenLineTable() {
+    if (LineTableWindow == nullptr) {
+        const std::string name = foundation::CutText(Options.DataDirectory, LineListNameLength) +
+                                 foundation::CutText(Options.SpectralLineList, LineListNameLength);
+        LineTableWindow = AddChild(std::make_unique<SpTblWindow>(*this, name));
+    }
+    LineTableWindow->Show();
+}
+
+void SpClassificationWindow::MarkNearestLine() {
+    if (LineTableWindow != nullptr) LineTableWindow->SelectRow(LineTableWindow->NearestLine(CursorWavelength));
 }
 
 void SpClassificationWindow::OnMessage(int message) {

@@ -66,6 +66,7 @@ public:
     void OnButtonUp(platform::MouseButton button, platform::Point at) override;
     void OnDoubleClick(platform::MouseButton button, platform::Point at) override;
     void OnMouseMove(platform::Point at) override;
+    void OnKey(platform::Key key) override;
     void OnDestroy() override;
 
     // The hourglass while all plots are drawn again on WindowDC.
@@ -96,6 +97,12 @@ public:
     Location Locate(int x, int y);
     void Readout(int x, int y);
     void ClearReadouts();
+
+    // Continuum marks and the equivalent width.
+    void RightButtonDown(platform::Point at);
+    void RightButtonUp(platform::Point at);
+    void RightDoubleClick(platform::Point at);
+    void MeasureEquivalentWidth();
 
     SpAtlasWindow* AtlasWindow = nullptr;  // a child window: destroyed with this one
     std::unique_ptr<help::QuotedPairList> AtlasList;
@@ -171,6 +178,9 @@ private:
     void SavedSpectra();
     void AtlasCommand();
     void StepStandard(int step);
+    void OpenLineTable();
+    // The nearest line marked in the line table, if it is open.
+    void MarkNearestLine();
 
     // The view.
     long double WavelengthAt(long double columnOffset) const { return columnOffset * AngstromsPerPixel + ViewStart; }

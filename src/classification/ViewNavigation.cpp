@@ -247,6 +247,7 @@ void SpClassificationWindow::Readout(int x, int y) {
     dc.TextOut(BandBox.Left, BandBox.Top, band);
     dc.SetBackgroundMode(mode);
     dc.SetBackgroundColor(background);
+    MarkNearestLine();
 }
 
 void SpClassificationWindow::ClearReadouts() {
@@ -256,8 +257,10 @@ void SpClassificationWindow::ClearReadouts() {
 }
 
 void SpClassificationWindow::OnButtonDown(platform::MouseButton button, platform::Point at) {
-    // The right button marks the continuum, which comes with the measuring.
-    if (button != platform::MouseButton::Left) return;
+    if (button == platform::MouseButton::Right) {
+        RightButtonDown(at);
+        return;
+    }
     if (InsidePlot(at.X, at.Y)) Locate(at.X, at.Y);
     if (!Ready || LeftDragging) return;
     Readout(at.X, at.Y);
@@ -271,13 +274,18 @@ void SpClassificationWindow::OnMouseMove(platform::Point at) {
 }
 
 void SpClassificationWindow::OnButtonUp(platform::MouseButton button, platform::Point at) {
-    if (button != platform::MouseButton::Left || !LeftDragging) return;
+    if (button == platform::MouseButton::Right) {
+        RightButtonUp(at);
+        return;
+    }
+    if (!LeftDragging) return;
     // Cleared first so that shorter texts leave nothing behind; the last values stay.
     ClearReadouts();
     Readout(at.X, at.Y);
     platform::SetCursor(SavedCursor);
     LeftDragging = false;
     ReleaseCapture();
+    MarkNearestLine();
     if (CursorX != 0) {
         CursorX = 0;
         DrawPlots(*WindowDC);
@@ -285,11 +293,30 @@ void SpClassificationWindow::OnButtonUp(platform::MouseButton button, platform::
 }
 
 void SpClassificationWindow::OnDoubleClick(platform::MouseButton button, platform::Point at) {
-    if (button != platform::MouseButton::Left || !InsidePlot(at.X, at.Y)) return;
+    if (button == platform::MouseButton::Right) {
+        RightDoubleClick(at);
+        return;
+    }
+    if (!InsidePlot(at.X, at.Y)) return;
     // The chosen line for measuring: the cursor line is put on it and old marks go.
     CursorX = static_cast<std::int16_t>(Locate(at.X, at.Y).Column);
     ClearMarks();
     DrawPlots(*WindowDC);
+}
+
+void SpClassificationWindow::OnKey(platform::Key key) {
+    // Keys press the buttons, and like them do nothing while grayed.
+    int button = 0;
+    switch (key) {
+        case platform::Key::PageUp: button = BnUp; break;
+        case platform::Key::PageDown: button = BnDown; break;
+        case platform::Key::Plus: button = BnIn; break;
+        case platform::Key::Minus: button = BnOut; break;
+        case platform::Key::Left: button = BnPanLeft; break;
+        case platform::Key::Right: button = BnPanRight; break;
+        default: return;
+    }
+    if (Button(button).Enabled) OnButton(button);
 }
 
 }  // namespace classification

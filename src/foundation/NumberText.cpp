@@ -5,6 +5,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 
@@ -140,6 +141,21 @@ std::string RealToText(long double x, int width, int decimals) {
     std::string text = RealToText(x, decimals);
     if (static_cast<int>(text.size()) < width) text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
     return text;
+}
+
+std::string RealToScientific(long double x, int width) {
+    // Sign, digit, point, "E", exponent sign and four exponent digits.
+    constexpr int FixedPart = 9;
+    const int decimals = std::max(width - FixedPart, 1);
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, fabsl(x), std::chars_format::scientific, decimals);
+    std::string mantissa(buffer, result.ptr);
+    const std::size_t e = mantissa.find('e');
+    const int exponent = std::stoi(mantissa.substr(e + 1));
+    mantissa.resize(e);
+    std::string digits = std::to_string(std::abs(exponent));
+    digits.insert(0, digits.size() < 4 ? 4 - digits.size() : 0, '0');
+    return std::string(std::signbit(x) && x != 0.0L ? "-" : " ") + mantissa + "E" + (exponent < 0 ? "-" : "+") + digits;
 }
 
 }  // namespace foundation

@@ -23,6 +23,11 @@ std::string RealToText(long double x, int decimals);
 // RealToText right-aligned in at least `width` characters; a longer text is not cut.
 std::string RealToText(long double x, int width, int decimals);
 
+// Scientific notation as the program's error reports write it: a blank or "-", one digit, the point,
+// decimals, "E", the exponent's sign and four digits; as many decimals as fit in `width`, at least one
+// ("1.5E-0004" with width 8 gives " 1.5E-0004").
+std::string RealToScientific(long double x, int width);
+
 // True for the empty text and for texts TextToInt accepts.
 bool IsIntegerText(std::string_view text);
 

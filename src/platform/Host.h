@@ -32,6 +32,8 @@ public:
     virtual void SystemCloseChanged() = 0;
     virtual void ButtonsChanged() = 0;
     virtual void ScrollerChanged() = 0;
+    // Attr.Client changed: the window goes there and its canvas takes the new size.
+    virtual void Moved() = 0;
     virtual void SetCapture(bool captured) = 0;
     virtual void SetTimer(int id, int periodMs) = 0;
     virtual void KillTimer(int id) = 0;

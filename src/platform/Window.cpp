@@ -139,6 +139,11 @@ void Window::Invalidate() {
     if (peer_) peer_->Invalidate();
 }
 
+void Window::MoveWindow(const Rect& client) {
+    Attr.Client = client;
+    if (peer_) peer_->Moved();
+}
+
 void Window::Show() {
     if (!peer_) return;
     peer_->Show();

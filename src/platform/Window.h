@@ -39,6 +39,9 @@ enum class MouseButton { Left, Right };
 // What the mouse does on a held push button.
 enum class ButtonAction { Pressed, Released, DoubleClicked };
 
+// The keys windows react to; the hosts pass no others on.
+enum class Key { Up, Down, Left, Right, PageUp, PageDown, Plus, Minus, Return };
+
 // A push button child control of a window.
 // The scrolling state of a window with scroll bars: positions and ranges in units of pixels.
 struct Scroller {
@@ -122,6 +125,10 @@ public:
     virtual void OnButtonUp(MouseButton button, Point at) { (void)button; (void)at; }
     virtual void OnDoubleClick(MouseButton button, Point at) { (void)button; (void)at; }
     virtual void OnMouseMove(Point at) { (void)at; }
+    virtual void OnKey(Key key) { (void)key; }
+    // The user gave the client area a new size; only windows with a sizing border and a maximise
+    // box can be resized, the others keep the layout they draw.
+    virtual void OnSize(int width, int height) { (void)width; (void)height; }
     // Called while the window is being destroyed, before its children go.
     virtual void OnDestroy() {}
 
@@ -156,6 +163,10 @@ public:
     Canvas& OwnCanvas();
     // Asks for a repaint: the background is filled and Paint called once the current message is handled.
     void Invalidate();
+
+    // Moves the client area to `client` (position and size) without painting it anew.
+    void MoveWindow(const Rect& client);
+    bool Resizable() const { return (Attr.Style & StyleThickFrame) != 0 && (Attr.Style & StyleMaximizeBox) != 0; }
 
     // Shows the window; a minimised one is restored, with the owned windows it hid.
     void Show();

@@ -2,6 +2,8 @@
 
 #include "platform/Resources.h"
 #include "resources/DialogControls.h"
+#include "resources/HelpResources.h"
+#include "resources/MeasureResources.h"
 #include "resources/ObservatoryDialogs.h"
 
 namespace platform {
@@ -98,6 +100,9 @@ const std::vector<DialogTemplate>& AllDialogResources() {
         PanFactor(),
         resources::CoordinatesDialog(),
         resources::FieldSelectDialog(),
+        resources::HelpListDialog(),
+        resources::HelpSearchDialog(),
+        resources::EquivalentWidthDialog(),
     };
     return dialogs;
 }

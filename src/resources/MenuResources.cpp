@@ -3,6 +3,7 @@
 #include "platform/Resources.h"
 #include "resources/ClassifyCommandIds.h"
 #include "resources/CommandIds.h"
+#include "resources/HelpResources.h"
 #include "resources/InstrumentIds.h"
 
 namespace platform {
@@ -90,6 +91,7 @@ const std::vector<MenuTemplate>& AllMenuResources() {
                        true)),
         MainMenu("DEFLT_MENU", Item("&Run", CmRun, true)),
         ClassifyMenu(),
+        HelpWindowMenu(),
         MenuTemplate{"INST_MENU", {Item("&Return", instrument::CmInstrumentReturn)}},
         MenuTemplate{"SPECT_MENU",
                      {Item("Start/Resume &Count", instrument::CmStartCount),

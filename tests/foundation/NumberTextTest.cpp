@@ -183,5 +183,25 @@ TEST(NumberTextTest, RealToTextRightAlignsInAWidth) {
     }
 }
 
+TEST(NumberTextTest, RealToScientificHasOneDigitBeforeThePointAndFourExponentDigits) {
+    struct Case {
+        long double x;
+        int width;
+        std::string text;
+        const char* source;
+    };
+    const std::vector<Case> cases = {
+        {0.0L, 8, " 0.0E+0000", "an error estimate of nothing"},
+        {1.5e-4L, 8, " 1.5E-0004", "a small error"},
+        {-2.25e10L, 12, "-2.250E+0010", "a wider field takes more decimals"},
+        {9.96L, 8, " 1.0E+0001", "rounding carries into the exponent"},
+        {123.0L, 1, " 1.2E+0002", "a narrow width still keeps one decimal"},
+    };
+    ASSERT_FALSE(cases.empty());
+    for (const Case& c : cases) {
+        EXPECT_EQ(RealToScientific(c.x, c.width), c.text) << c.source;
+    }
+}
+
 }  // namespace
 }  // namespace foundation

@@ -8,7 +8,7 @@
 #include "classification/SpClassificationWindow.h"
 #include "resources/ClassifyCommandIds.h"
 #include "resources/CommandIds.h"
-#include "scenarios/ExerciseScenario.h"
+#include "scenarios/ClassificationScenario.h"
 
 namespace scenarios {
 namespace {
@@ -18,34 +18,6 @@ using platform::IdOk;
 using platform::IdYes;
 using platform::scripted::DialogDriver;
 namespace cls = resources::classify;
-
-class Classification : public ExerciseScenario {
-protected:
-    // The run up to the title, with login not required.
-    app::SpectraMainWindow& StartFreeRun() {
-        CopySpineData();
-        WriteOptions([](app::ExerciseOptions& o) { o.LoginRequired = false; });
-        return Start();
-    }
-
-    classification::SpClassificationWindow& OpenClassification(app::SpectraMainWindow& main) {
-        host().Command(main, resources::CmClassifySpectra);
-        auto* window = dynamic_cast<classification::SpClassificationWindow*>(main.Classification);
-        if (window == nullptr) throw std::runtime_error("no classification window");
-        return *window;
-    }
-
-    // The bundled main-sequence atlas with the spectra it names.
-    void CopyMainSequenceAtlas() {
-        CopyBundled({"Atlas2.lst", "MAINSEQ.ATL"});
-        std::ifstream atlas(BundledFile("MAINSEQ.ATL"));
-        for (std::string line; std::getline(atlas, line);) {
-            const std::size_t close = line.rfind('\'');
-            const std::size_t open = line.rfind('\'', close - 1);
-            CopyBundled({line.substr(open + 1, close - open - 1).c_str()});
-        }
-    }
-};
 
 TEST_F(Classification, ClassifySpectraCreatesTheWindowOnceAndShowsItAgain) {
     CopyStarFields();

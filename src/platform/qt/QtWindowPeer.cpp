@@ -8,6 +8,7 @@
 #include <QSignalBlocker>
 #include <tuple>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -25,7 +26,11 @@ public:
     ClientWidget(QtWindowPeer& peer, QWidget* parent) : QWidget(parent), peer_(peer) {
         setAttribute(Qt::WA_OpaquePaintEvent);
         setMouseTracking(true);
+        setFocusPolicy(Qt::StrongFocus);
     }
+
+    // A resizable window's layout starts the client area at the window's own size.
+    QSize sizeHint() const override { return QSize(peer_.canvas_.Width(), peer_.canvas_.Height()); }
 
 protected:
     void paintEvent(QPaintEvent*) override { peer_.PaintClient(*this); }
@@ -36,6 +41,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override { peer_.Mouse(*event); }
     void mouseDoubleClickEvent(QMouseEvent* event) override { peer_.Mouse(*event); }
     void mouseMoveEvent(QMouseEvent* event) override { peer_.Mouse(*event); }
+    void keyPressEvent(QKeyEvent* event) override {
+        if (!peer_.Key(*event)) QWidget::keyPressEvent(event);
+    }
+    void resizeEvent(QResizeEvent*) override { peer_.ClientResized(); }
 
 private:
     QtWindowPeer& peer_;
@@ -125,7 +134,13 @@ QtWindowPeer::QtWindowPeer(Window& window)
         }
         frame_->move(attr.Client.Left, attr.Client.Top);
     }
-    client_->setFixedSize(attr.Client.Width(), attr.Client.Height());
+    if (window.Resizable()) {
+        client_->setMinimumSize(MinimumResizedClient, MinimumResizedClient);
+        if (frame_) frame_->layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+        client_->resize(attr.Client.Width(), attr.Client.Height());
+    } else {
+        client_->setFixedSize(attr.Client.Width(), attr.Client.Height());
+    }
     canvas_.SetChangeListener([this] {
         if (!painting_ && client_) client_->update();
     });
@@ -159,6 +174,7 @@ Qt::WindowFlags QtWindowPeer::FrameFlags() const {
     if (window_.ClosableFromOutside()) flags |= Qt::WindowCloseButtonHint;
     // No maximise box: the client area keeps its size.
     if ((style & StyleMinimizeBox) != 0) flags |= Qt::WindowMinimizeButtonHint;
+    if (window_.Resizable()) flags |= Qt::WindowMaximizeButtonHint;
     return flags;
 }
 
@@ -216,6 +232,51 @@ void QtWindowPeer::MouseNow(const QMouseEvent& event) {
             }
             break;
         default: break;
+    }
+}
+
+bool QtWindowPeer::Key(const QKeyEvent& event) {
+    if (destroyed_) return false;
+    static const std::map<int, platform::Key> keys = {
+        {Qt::Key_Up, platform::Key::Up},         {Qt::Key_Down, platform::Key::Down},
+        {Qt::Key_Left, platform::Key::Left},     {Qt::Key_Right, platform::Key::Right},
+        {Qt::Key_PageUp, platform::Key::PageUp}, {Qt::Key_PageDown, platform::Key::PageDown},
+        {Qt::Key_Plus, platform::Key::Plus},     {Qt::Key_Minus, platform::Key::Minus},
+        {Qt::Key_Return, platform::Key::Return}, {Qt::Key_Enter, platform::Key::Return},
+    };
+    auto it = keys.find(event.key());
+    if (it == keys.end()) return false;
+    const platform::Key key = it->second;
+    Dispatch([this, key] { window_.OnKey(key); });
+    return true;
+}
+
+void QtWindowPeer::ClientResized() {
+    if (destroyed_ || !client_) return;
+    const QSize size = client_->size();
+    if (size.width() == canvas_.Width() && size.height() == canvas_.Height()) return;
+    const Rect& client = window_.Attr.Client;
+    window_.Attr.Client = Rect::FromSize(client.Left, client.Top, size.width(), size.height());
+    canvas_.Resize(size.width(), size.height());
+    Dispatch([this, size] { window_.OnSize(size.width(), size.height()); });
+    Invalidate();
+}
+
+void QtWindowPeer::Moved() {
+    const Rect& client = window_.Attr.Client;
+    canvas_.Resize(client.Width(), client.Height());
+    if (!client_) return;
+    if (!window_.Resizable()) {
+        client_->setFixedSize(client.Width(), client.Height());
+    } else if (frame_) {
+        const QSize extra = frame_->size() - client_->size();
+        client_->resize(client.Width(), client.Height());
+        frame_->resize(QSize(client.Width(), client.Height()) + extra);
+    }
+    if (frame_) {
+        frame_->move(client.Left, client.Top);
+    } else {
+        client_->move(client.Left, client.Top);
     }
 }
 
@@ -293,6 +354,8 @@ void QtWindowPeer::ButtonsChanged() {
         QPointer<QPushButton>& button = buttons_[b.Id];
         if (!button) {
             button = new QPushButton(client_);
+            // The keys stay with the window, as they do beside the window system's own buttons.
+            button->setFocusPolicy(Qt::NoFocus);
             if (b.Held) {
                 ConnectHeld(*button, b.Id);
             } else {
@@ -337,6 +400,7 @@ void QtWindowPeer::ConnectHeld(QPushButton& button, int id) {
 
 QScrollBar* QtWindowPeer::AddScrollBar(Qt::Orientation orientation) {
     auto* bar = new QScrollBar(orientation, frame_);
+    bar->setFocusPolicy(Qt::NoFocus);
     bar->setRange(0, 0);
     QObject::connect(bar, &QScrollBar::valueChanged, bar, [this, orientation](int value) {
         Dispatch([this, orientation, value] {

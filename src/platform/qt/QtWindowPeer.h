@@ -16,6 +16,7 @@
 #include "platform/qt/QtMenuBar.h"
 #include "platform/qt/RasterCanvas.h"
 
+class QKeyEvent;
 class QMouseEvent;
 
 namespace platform::qt {
@@ -46,6 +47,7 @@ public:
     void SystemCloseChanged() override;
     void ButtonsChanged() override;
     void ScrollerChanged() override;
+    void Moved() override;
     void SetCapture(bool captured) override;
     void SetTimer(int id, int periodMs) override;
     void KillTimer(int id) override;
@@ -75,6 +77,9 @@ private:
     // A held button reports pressed, released and double-clicked instead of clicked.
     void ConnectHeld(QPushButton& button, int id);
     void Mouse(const QMouseEvent& event);
+    // False for keys the program does not use.
+    bool Key(const QKeyEvent& event);
+    void ClientResized();
     void MouseNow(const QMouseEvent& event);
     // Runs a handler of the window, which dialogs and message boxes then sit over.
     void Dispatch(const std::function<void()>& handler);
@@ -93,6 +98,7 @@ private:
     bool paintQueued_ = false;
     bool placed_ = false;
     static constexpr int FramePlacementDelayMs = 100;
+    static constexpr int MinimumResizedClient = 60;
     QPointer<QScrollBar> verticalBar_;
     QPointer<QScrollBar> horizontalBar_;
     bool painting_ = false;

@@ -168,6 +168,17 @@ void RasterCanvas::Fill(Color colour) {
     Changed();
 }
 
+void RasterCanvas::Resize(int width, int height) {
+    QImage resized(std::max(width, 0) * scale_, std::max(height, 0) * scale_, QImage::Format_RGB32);
+    resized.setDevicePixelRatio(scale_);
+    resized.fill(ToRgb(White));
+    QPainter painter(&resized);
+    painter.drawImage(0, 0, image_);
+    painter.end();
+    image_ = std::move(resized);
+    Changed();
+}
+
 void RasterCanvas::SetChangeListener(std::function<void()> listener) { listener_ = std::move(listener); }
 
 void RasterCanvas::Changed() {

@@ -24,6 +24,8 @@ public:
 
     // Paints the whole image, ignoring the clip (used before a window's Paint).
     void Fill(Color colour);
+    // A new size; what fits of the old image stays, the rest is white.
+    void Resize(int width, int height);
     // The image at the screen's resolution; its device pixel ratio is the scale.
     const QImage& Image() const { return image_; }
     int Scale() const { return scale_; }

@@ -49,6 +49,7 @@ public:
     void SystemCloseChanged() override {}
     void ButtonsChanged() override {}
     void ScrollerChanged() override {}
+    void Moved() override { canvas_.Resize(window_.Attr.Client.Width(), window_.Attr.Client.Height()); }
     void SetCapture(bool captured) override { captured_ = captured; }
     void SetTimer(int id, int periodMs) override { host_.SetTimer(window_, id, periodMs); }
     void KillTimer(int id) override { host_.KillTimer(window_, id); }
@@ -274,6 +275,21 @@ void ScriptedHost::Mouse(Window& window, MouseAction action, MouseButton button,
 void ScriptedHost::Scroll(Window& window, int x, int y) {
     if (window.GetScroller() == nullptr) throw ScriptError("window \"" + window.Title() + "\" has no scroll bars");
     window.ScrollTo(x, y);
+    ProcessPending();
+}
+
+void ScriptedHost::Press(Window& window, Key key) {
+    window.OnKey(key);
+    ProcessPending();
+}
+
+void ScriptedHost::Resize(Window& window, int width, int height) {
+    if (!window.Resizable()) throw ScriptError("window \"" + window.Title() + "\" cannot be resized");
+    const Rect& client = window.Attr.Client;
+    window.MoveWindow(Rect::FromSize(client.Left, client.Top, width, height));
+    window.OnSize(width, height);
+    // The window system repaints a window made larger.
+    RequestPaint(window);
     ProcessPending();
 }
 

@@ -95,6 +95,10 @@ public:
     enum class MouseAction { Down, Up, DoubleClick, Move };
     void Mouse(Window& window, MouseAction action, MouseButton button, Point at);
     void Restore(Window& window);
+    // A key pressed while the window has the focus.
+    void Press(Window& window, Key key);
+    // The user drags the sizing border to a client area of this size.
+    void Resize(Window& window, int width, int height);
     // The window manager's title-bar buttons and Alt+F4. A close goes to the window, which decides;
     // while a dialog runs it is refused, as the toolkit refuses it for blocked windows. Minimising a
     // window without a minimise box is a script error.

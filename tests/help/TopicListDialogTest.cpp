@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "help/HelpTestFiles.h"
+#include "help/TopicListDialog.h"
+#include "platform/MessageBox.h"
+#include "platform/scripted/ScriptedHost.h"
+#include "resources/HelpCommandIds.h"
+
+namespace help::test {
+namespace {
+
+using platform::scripted::DialogDriver;
+using platform::scripted::ScriptedHost;
+using namespace resources::help;
+
+class TopicListDialogTest : public ::testing::Test {
+protected:
+    TopicListDialogTest() {
+        list = LoadHelpTopicList(WriteTextFile(directory, "T.LST",
+                                               "'Stars' 'begin'\r\n'Giant Stars' 'a.hlp'\r\n'Dwarf Stars' 'b.hlp'\r\n"
+                                               "'' 'end'\r\n'Galaxies' 'c.hlp'\r\n"));
+    }
+
+    // Searches with the text and button; returns the selection after it.
+    int Search(DialogDriver& d, const std::string& text, int button) {
+        host.ScriptDialog("HELP_SEARCH", [=](DialogDriver& f) {
+            f.Type(IdSearchText, text);
+            f.Press(button);
+        });
+        d.Press(IdSearch);
+        return d.Target().Control(IdTopicList).Selection;
+    }
+
+    ScriptedHost host;
+    test_support::TemporaryDirectory directory;
+    std::unique_ptr<HelpTopicList> list;
+};
+
+TEST_F(TopicListDialogTest, SearchFindsNamesInOrderAndAFirstFindNextFindsNothing) {
+    ASSERT_TRUE(list->Loaded);
+    std::uint16_t index = 3;
+    std::vector<int> selections;
+    host.AnswerMessage("No Match", platform::IdOk);
+    host.ScriptDialog("HELP_LIST", [&](DialogDriver& d) {
+        EXPECT_EQ(d.Target().Control(IdTopicList).Items.size(), 4u);
+        selections.push_back(d.Target().Control(IdTopicList).Selection);
+        // The cursor is on the last entry after the set-up.
+        selections.push_back(Search(d, "stars", IdFindNext));
+        selections.push_back(Search(d, "STARS", platform::IdOk));
+        selections.push_back(Search(d, "stars", IdFindNext));
+        d.Press(platform::IdOk);
+    });
+    TopicListDialog dialog(nullptr, *list, index);
+    dialog.Execute();
+    EXPECT_EQ(selections, (std::vector<int>{3, 3, 0, 1}));
+    EXPECT_EQ(host.Messages().size(), 1u);
+    EXPECT_EQ(host.Messages()[0].Text, "\"stars\" Not Found");
+    EXPECT_TRUE(dialog.Accepted);
+    EXPECT_EQ(index, 1) << "the choice goes to the caller";
+    EXPECT_EQ(dialog.SearchText, "stars");
+}
+
+TEST_F(TopicListDialogTest, CancelKeepsTheCallersIndex) {
+    std::uint16_t index = 2;
+    host.ScriptDialog("HELP_LIST", [](DialogDriver& d) {
+        d.Select(IdTopicList, 1);
+        d.Press(platform::IdCancel);
+    });
+    TopicListDialog dialog(nullptr, *list, index);
+    dialog.Execute();
+    EXPECT_FALSE(dialog.Accepted);
+    EXPECT_EQ(index, 2);
+}
+
+TEST_F(TopicListDialogTest, ADoubleClickActsAsOk) {
+    std::uint16_t index = 0;
+    host.ScriptDialog("HELP_LIST", [](DialogDriver& d) {
+        d.Select(IdTopicList, 3);
+        d.DoubleClick(IdTopicList);
+    });
+    TopicListDialog dialog(nullptr, *list, index);
+    dialog.Execute();
+    EXPECT_TRUE(dialog.Accepted);
+    EXPECT_EQ(index, 3);
+}
+
+}  // namespace
+}  // namespace help::test
