@@ -1,7 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -10,6 +8,7 @@
 #include <random>
 #include <string>
 
+#include "QtApplication.h"
 #include "accounting/LoginRecord.h"
 #include "app/ExerciseOptions.h"
 #include "classification/SpAtlasWindow.h"
@@ -21,16 +20,6 @@ namespace {
 
 using classification::SpAtlasWindow;
 using classification::SpClassificationWindow;
-
-// Text on a raster canvas needs a Qt GUI application; nothing is shown.
-void EnsureGuiApplication() {
-    if (QGuiApplication::instance() != nullptr) return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "orve-bench";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-}
 
 // 601 samples over the default range: a continuum with a few absorption lines that move with `shift`.
 std::unique_ptr<spectrometer::Spectrum> SyntheticSpectrum(int shift) {
@@ -88,7 +77,7 @@ struct Scene {
 };
 
 void BM_DrawPlots(benchmark::State& state) {
-    EnsureGuiApplication();
+    bench::EnsureQtApplication();
     Scene scene;
     scene.window->DisplayMode = static_cast<std::uint8_t>(state.range(0));
     platform::qt::RasterCanvas canvas(classification::ClientWidth, classification::ClientHeight);

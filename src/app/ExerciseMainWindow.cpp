@@ -15,6 +15,7 @@
 #include "help/Reminder.h"
 #include "observatory/FieldSelectDialog.h"
 #include "observatory/ObservingTexts.h"
+#include "observatory/TimeAllocation.h"
 #include "options/StartupDialog.h"
 #include "platform/DrawDib.h"
 #include "platform/MessageBox.h"
@@ -29,6 +30,18 @@ namespace {
 
 constexpr const char* MainTitle = "ORVE Exercise - Stellar Spectra";
 constexpr const char* QuitCaption = "** Exercise Finished? **";
+
+// The menu commands and the timer of each restricted telescope, by telescope number.
+struct TelescopeTime {
+    int Request;
+    int Access;
+    int Timer;
+};
+constexpr TelescopeTime TimeOf[3] = {{0, CmAccess04, 0},
+                                     {CmRequest10, CmAccess10, ExerciseMainWindow::ReapplyTimer1m},
+                                     {CmRequest40, CmAccess40, ExerciseMainWindow::ReapplyTimer4m}};
+
+bool IsRestricted(std::uint8_t k) { return k == 1 || k == 2; }
 
 }  // namespace
 
@@ -148,14 +161,13 @@ void ExerciseMainWindow::Quit() {
 void ExerciseMainWindow::OnCommand(int command) {
     switch (command) {
         case CmLogIn: LogIn(); break;
-        case CmRun:
-            // The generic observatory comes with the telescope windows.
-            if (!LoggedIn) StartExercise();
-            break;
+        case CmRun: Run(); break;
         case CmField: Field(); break;
         case CmAccess04: AccessTelescope(0); break;
         case CmAccess10: AccessTelescope(1); break;
         case CmAccess40: AccessTelescope(2); break;
+        case CmRequest10: RequestTime(1); break;
+        case CmRequest40: RequestTime(2); break;
         case CmQuit: Quit(); break;
         case CmAbout: help::AboutDialog(this, Settings.VersionText).Execute(); break;
         case CmOnHelp:
@@ -176,6 +188,8 @@ void ExerciseMainWindow::OnCommand(int command) {
 
 void ExerciseMainWindow::OnTimer(int id) {
     if (id == LocalTimeTimer) RefreshLocalTime();
+    if (id == ReapplyTimer1m) CountDownReapply(1);
+    if (id == ReapplyTimer4m) CountDownReapply(2);
 }
 
 void ExerciseMainWindow::OnMessage(int message) {
@@ -190,6 +204,26 @@ void ExerciseMainWindow::OpenTelescopeControl() {
     TelescopeControl =
         AddChild(std::make_unique<observatory::TelescopeControl>(this, *this, Settings, *Options, Random));
     TelescopeControl->Show();
+}
+
+void ExerciseMainWindow::OpenInstrumentPanel(std::unique_ptr<observatory::InstrumentPanel> panel) {
+    Instrument = AddChild(std::move(panel));
+    Instrument->Show();
+}
+
+void ExerciseMainWindow::Run() {
+    if (!LoggedIn) StartExercise();
+    platform::SetCursor(platform::CursorKind::Hourglass);
+    EnableObservingMenus(true);
+    GetMenu()->EnablePosition(Settings.RunMenuPosition, false);
+    GetMenu()->DrawMenuBar();
+    Mode = DisplayMode::Observing;
+    OpenTelescopeControl();
+    OpenInstrumentPanel(
+        std::make_unique<observatory::InstrumentPanel>(this, *this, *TelescopeControl, Settings, *Options));
+    OpenSkyView();
+    ShowObservingDisplay();
+    platform::SetCursor(platform::CursorKind::Arrow);
 }
 
 void ExerciseMainWindow::OpenSkyView() {
@@ -231,6 +265,62 @@ void ExerciseMainWindow::AccessTelescope(std::uint8_t k) {
     TelescopeControl->Telescope = observatory::NoTelescope;
     TelescopeControl->ShowTelescopeName();
     TelescopeControl->SelectTelescope(k);
+}
+
+std::int16_t& ExerciseMainWindow::Allocation(std::uint8_t telescope) {
+    return telescope == 2 ? Allocation4m : Allocation1m;
+}
+
+std::int16_t& ExerciseMainWindow::ReapplyCountdown(std::uint8_t k) {
+    return k == 2 ? ReapplyCountdown4m : ReapplyCountdown1m;
+}
+
+void ExerciseMainWindow::RequestTime(std::uint8_t k) {
+    const TelescopeParams& telescope = Options->Telescopes[k];
+    platform::Menu& menu = *GetMenu();
+    bool cancelled = false;
+    if (!observatory::RequestGranted(telescope, Random)) {
+        std::int16_t& countdown = ReapplyCountdown(k);
+        countdown = telescope.ReapplyWaitMin;
+        SetTimer(TimeOf[k].Timer, ReapplyPeriodMs);
+        platform::Beep();
+        MessageBox(observatory::RefusalText(k, telescope.Name, countdown), "Telescope Not Available",
+                   platform::MbOk | platform::MbIconStop);
+    } else {
+        const std::int16_t readings = observatory::GrantedReadings(telescope, Random);
+        if (MessageBox(observatory::AwardText(telescope.Name, readings), "Observing Time Awarded",
+                       platform::MbOkCancel | platform::MbIconExclamation) == platform::IdOk) {
+            Allocation(k) = readings;
+            menu.EnableCommand(TimeOf[k].Access, true);
+        } else {
+            cancelled = true;
+        }
+    }
+    if (!cancelled) menu.EnableCommand(TimeOf[k].Request, false);
+    menu.DrawMenuBar();
+}
+
+void ExerciseMainWindow::CountDownReapply(std::uint8_t k) {
+    std::int16_t& countdown = ReapplyCountdown(k);
+    --countdown;
+    // A wait of 0 minutes ends at the first tick too.
+    if (countdown > 0) return;
+    countdown = 0;
+    KillTimer(TimeOf[k].Timer);
+    GetMenu()->EnableCommand(TimeOf[k].Request, true);
+    GetMenu()->DrawMenuBar();
+    platform::Beep();
+    MessageBox(observatory::ReapplyText(Options->Telescopes[k].Name), "Accepting Observing Requests",
+               platform::MbOk | platform::MbIconInformation);
+}
+
+void ExerciseMainWindow::WithdrawAccess(std::uint8_t telescope) {
+    if (!IsRestricted(telescope)) return;
+    platform::Menu& menu = *GetMenu();
+    menu.EnableCommand(TimeOf[telescope].Request, true);
+    menu.CheckCommand(TimeOf[telescope].Access, false);
+    menu.EnableCommand(TimeOf[telescope].Access, false);
+    menu.DrawMenuBar();
 }
 
 void ExerciseMainWindow::EnableObservingMenus(bool enabled) {

@@ -12,6 +12,8 @@
 #include "foundation/Calendar.h"
 #include "foundation/RandomGenerator.h"
 #include "help/HelpTopicList.h"
+#include "observatory/InstrumentOwner.h"
+#include "observatory/InstrumentPanel.h"
 #include "observatory/ObservatoryOwner.h"
 #include "observatory/SkyView.h"
 #include "observatory/TelescopeControl.h"
@@ -24,10 +26,16 @@ enum class DisplayMode : std::uint8_t { Logo = 0, Title = 1, Observing = 2 };
 
 // The generic exercise frame: login, the exercise start, the logo and title pictures, the local
 // time, quit and the help commands. SpectraMainWindow adds this exercise's own commands.
-class ExerciseMainWindow : public platform::Window, public observatory::ObservatoryOwner {
+class ExerciseMainWindow : public platform::Window,
+                           public observatory::ObservatoryOwner,
+                           public observatory::InstrumentOwner {
 public:
     static constexpr int LocalTimeTimer = 3;
     static constexpr int LocalTimePeriodMs = 60000;
+    // The reapply countdowns of the 1 m and 4 m telescopes, one tick a minute.
+    static constexpr int ReapplyTimer1m = 6;
+    static constexpr int ReapplyTimer4m = 7;
+    static constexpr int ReapplyPeriodMs = 60000;
 
     // Fills `settings` with the generic defaults; the derived layer then applies its overrides.
     ExerciseMainWindow(AppSettings& settings, foundation::RandomGenerator& random);
@@ -45,6 +53,8 @@ public:
     virtual void OpenOptionsDialog();
 
     void EnableObservingMenus(bool enabled) override;
+    std::int16_t& Allocation(std::uint8_t telescope) override;
+    void WithdrawAccess(std::uint8_t telescope) override;
     void RefreshLocalTime();
 
     accounting::LoginRecord Login;
@@ -79,6 +89,15 @@ protected:
     void Field();
     // "Access 0.4 Meter" and its siblings: the dome closes if open, then the telescope k is accessed.
     void AccessTelescope(std::uint8_t k);
+    // The instrument panel between the telescope control window and the sky view.
+    void OpenInstrumentPanel(std::unique_ptr<observatory::InstrumentPanel> panel);
+    // "&Run" of the generic menu: the observatory with the generic instrument.
+    void Run();
+    // "Request 1.0 Meter Telescope" (k = 1) and "Request 4.0 Meter Telescope" (k = 2).
+    void RequestTime(std::uint8_t k);
+    // Timers 6 and 7: a minute less to wait before telescope k may be asked for again.
+    void CountDownReapply(std::uint8_t k);
+    std::int16_t& ReapplyCountdown(std::uint8_t k);
 
     AppSettings& Settings;
     foundation::RandomGenerator& Random;

@@ -31,8 +31,11 @@ void SpectraMainWindow::TakeSpectra() {
     GetMenu()->EnableCommand(CmTakeSpectra, false);
     GetMenu()->DrawMenuBar();
     Mode = DisplayMode::Observing;
-    // The spectra instrument window joins the two when the spectrometer arrives.
     OpenTelescopeControl();
+    auto panel = std::make_unique<spectrometer::SpectraInstrumentPanel>(this, *this, *this, *TelescopeControl,
+                                                                        Settings, *Options, Login, Random);
+    SpectraInstrument = panel.get();
+    OpenInstrumentPanel(std::move(panel));
     OpenSkyView();
     ShowObservingDisplay();
     platform::SetCursor(platform::CursorKind::Arrow);
@@ -49,6 +52,11 @@ void SpectraMainWindow::ClassifySpectra() {
     }
     Classification->Show();
     platform::SetCursor(platform::CursorKind::Arrow);
+}
+
+void SpectraMainWindow::EnableClassifySpectra(bool enabled) {
+    GetMenu()->EnableCommand(CmClassifySpectra, enabled);
+    GetMenu()->DrawMenuBar();
 }
 
 void SpectraMainWindow::OnCommand(int command) {

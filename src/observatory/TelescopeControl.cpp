@@ -8,6 +8,7 @@
 #include "foundation/MathHelpers.h"
 #include "foundation/NumberText.h"
 #include "observatory/CoordinatesDialog.h"
+#include "observatory/InstrumentPanel.h"
 #include "observatory/ObservingTexts.h"
 #include "platform/Canvas.h"
 
@@ -93,6 +94,10 @@ void TelescopeControl::EnableMotionControls(bool enabled) {
     }
 }
 
+void TelescopeControl::EnableReading(bool enabled) {
+    if (Instrument != nullptr) Instrument->EnableReading(enabled);
+}
+
 platform::IndicatorLamp* TelescopeControl::LampOf(MotionState motion) {
     switch (motion) {
         case MotionState::North: return &NorthLamp;
@@ -132,6 +137,7 @@ void TelescopeControl::SelectTelescope(std::uint8_t k) {
         // The dome closes first; the access follows when it is shut.
         DomeState = Dome::Closing;
         EnableMotionControls(false);
+        EnableReading(false);
         Sky->DrawDome(SlitFraction);
         SetTimer(DomeTimer, Settings.DomeTickMs);
     }
@@ -171,6 +177,7 @@ void TelescopeControl::OnDome() {
         DomeState = Dome::Closing;
         EnableButton(BnTracking, false);
         EnableMotionControls(false);
+        EnableReading(false);
     }
     RepaintPanel();
     Sky->DrawDome(SlitFraction);
@@ -192,6 +199,7 @@ void TelescopeControl::MoveDome() {
         EnableButton(BnTracking, true);
         Owner.EnableObservingMenus(true);
         if (Tracking) EnableMotionControls(true);
+        if (Tracking) EnableReading(!FinderView);
     } else if (DomeState == Dome::Closing) {
         SlitFraction -= Settings.DomeStep;
         Sky->DrawDome(SlitFraction);
@@ -216,12 +224,14 @@ void TelescopeControl::OnTracking() {
         SetTimer(MotionTimer, DriftIntervalMs);
         Motion = MotionState::Drifting;
         EnableMotionControls(false);
+        EnableReading(false);
         // Tracking goes on again only with the dome open, where the button is enabled again.
         if (DomeState == Dome::Closed) EnableButton(BnTracking, false);
     } else {
         KillTimer(MotionTimer);
         Motion = MotionState::None;
         EnableMotionControls(true);
+        EnableReading(!FinderView);
     }
     RepaintPanel();
 }
@@ -246,6 +256,7 @@ void TelescopeControl::OnMonitor() {
     FinderView = !FinderView;
     // The telescope is not to be moved away while the instrument looks through it.
     Owner.EnableObservingMenus(FinderView);
+    EnableReading(!FinderView);
     Sky->ShowMessage(platform::BlackBrush, "Changing View");
     Sky->Redraw(false);
     RepaintPanel();
@@ -284,6 +295,7 @@ void TelescopeControl::EndSlew() {
     SlewLamp.Switch(false);
     EnableButton(BnTracking, true);
     if (Tracking) EnableMotionControls(true);
+    if (Tracking) EnableReading(!FinderView);
 }
 
 void TelescopeControl::StartMove(Direction direction) {
@@ -411,6 +423,7 @@ void TelescopeControl::DrawPanelTexts(platform::Canvas& dc) {
         lamp->Set(lamp == moving || (lamp == &MonitorLamp && DomeState == Dome::Open));
         lamp->Draw(dc);
     }
+    if (Instrument != nullptr) Instrument->ShowUses();
 }
 
 void TelescopeControl::Paint(platform::Canvas& dc) {

@@ -38,6 +38,8 @@ inline constexpr std::uint8_t NoTelescope = 3;
 // The panel on the left of the main window: dome, tracking, the four direction buttons at a chosen
 // rate, finder or instrument view, and slews to typed coordinates. It holds the telescope's
 // position and states and runs the timers that move the dome, the sky and the telescope.
+class InstrumentPanel;
+
 class TelescopeControl : public platform::Window {
 public:
     static constexpr int MotionTimer = 1;  // drift, direction steps, slews
@@ -80,6 +82,7 @@ public:
     std::int32_t DriftIntervalMs = 0;
     std::uint8_t RateFactor = 4;
     SkyView* Sky = nullptr;  // set by the sky view, cleared when it goes
+    InstrumentPanel* Instrument = nullptr;  // set by the instrument panel
     platform::IndicatorLamp NorthLamp;
     platform::IndicatorLamp SouthLamp;
     platform::IndicatorLamp EastLamp;
@@ -109,6 +112,8 @@ private:
     void MoveDome();
     void EndSlew();
     void EnableMotionControls(bool enabled);
+    // The instrument panel's "Take Reading".
+    void EnableReading(bool enabled);
     void DrawPanelTexts(platform::Canvas& dc);
     void DrawPositionText(platform::Canvas& dc, int y, const std::string& text);
     platform::IndicatorLamp* LampOf(MotionState motion);

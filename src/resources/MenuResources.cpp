@@ -4,6 +4,7 @@
 #include "resources/ClassifyCommandIds.h"
 #include "resources/CommandIds.h"
 #include "resources/HelpResources.h"
+#include "resources/InstrumentIds.h"
 
 namespace platform {
 
@@ -91,6 +92,11 @@ const std::vector<MenuTemplate>& AllMenuResources() {
         MainMenu("DEFLT_MENU", Item("&Run", CmRun, true)),
         ClassifyMenu(),
         HelpWindowMenu(),
+        MenuTemplate{"INST_MENU", {Item("&Return", instrument::CmInstrumentReturn)}},
+        MenuTemplate{"SPECT_MENU",
+                     {Item("Start/Resume &Count", instrument::CmStartCount),
+                      Item("&Stop Count", instrument::CmStopCount, true), Item("S&Ave", instrument::CmSave, true),
+                      Item("&Return", instrument::CmSpectrometerReturn)}},
     };
     return menus;
 }

@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -14,8 +15,12 @@
 
 #include "app/SpectraApplication.h"
 #include "classification/SpClassificationWindow.h"
+#include "observatory/SkyView.h"
 #include "observatory/TelescopeControl.h"
 #include "platform/qt/QtHost.h"
+#include "resources/CommandIds.h"
+#include "spectrometer/SpectraInstrumentPanel.h"
+#include "spectrometer/SpectrometerWindow.h"
 #include "support/TemporaryDirectory.h"
 
 namespace {
@@ -225,6 +230,89 @@ TEST(MainWindowOnQt, NoWindowOfAClassificationRunClosesFromItsTitleBar) {
         ASSERT_NE(down, nullptr);
         QTest::mouseClick(down, Qt::LeftButton);
         EXPECT_EQ(window->AtlasWindow->Current, 2);
+    }
+}
+
+// A reading on real widgets and timers: the spectrometer counts, its title bar does not close it,
+// and its Return gives the telescope back.
+TEST(MainWindowOnQt, TheSpectrometerCountsAndReturnsOnlyThroughItsMenu) {
+    ExerciseDirectory directory({"JSpec.spi", "SpecFils.dat", "ORVELogo.bmp", "SpecLab.bmp", "PLEIADES.STR"});
+    std::ifstream index("JSpec.spi");
+    for (std::string line; std::getline(index, line);) {
+        const std::size_t open = line.find('\'');
+        const std::string name = line.substr(open + 1, line.find('\'', open + 1) - open - 1);
+        fs::copy_file(fs::path(ORVE_BUNDLED_DATA) / name, directory.Path() / name, fs::copy_options::skip_existing);
+    }
+    {
+        platform::qt::QtHost host;
+        app::SpectraApplication application(host);
+        application.Start();
+        app::SpectraMainWindow& main = *application.MainWindow();
+        main.TakeSpectra();
+        QWidget* frame = MainFrame();
+        ASSERT_NE(frame, nullptr);
+        observatory::TelescopeControl& control = *main.TelescopeControl;
+        QPushButton* dome = PanelButton(frame, "Dome");
+        ASSERT_TRUE(QTest::qWaitFor([dome] { return dome->isEnabled(); }, 6000));
+        QTest::mouseClick(dome, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&control] { return control.DomeState == observatory::Dome::Open; }, 4000));
+        QTest::mouseClick(PanelButton(frame, "Tracking"), Qt::LeftButton);
+
+        // Beside a star: the sky is read, slowly enough never to reach the S/N limit.
+        observatory::StarList& stars = main.SkyView->Stars;
+        stars.ResetCursor();
+        const observatory::StarRecord* star = stars.Next();
+        ASSERT_NE(star, nullptr);
+        control.SlewTo(star->RA + 0.001L, star->Dec);
+        ASSERT_TRUE(QTest::qWaitFor([&control] { return control.Motion != observatory::MotionState::Slewing; }, 5000));
+        QTest::mouseClick(PanelButton(frame, "Monitor"), Qt::LeftButton);
+        QPushButton* reading = PanelButton(frame, "Take Reading");
+        ASSERT_NE(reading, nullptr);
+        ASSERT_TRUE(reading->isEnabled());
+        QTest::mouseClick(reading, Qt::LeftButton);
+        spectrometer::SpectrometerWindow* spectrometer = main.SpectraInstrument->Spectrometer;
+        ASSERT_NE(spectrometer, nullptr);
+        QWidget* window = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->isVisible() && w->windowTitle() == "Reticon Spectrometer Reading") window = w;
+        }
+        ASSERT_NE(window, nullptr);
+        EXPECT_FALSE(reading->isEnabled());
+        EXPECT_FALSE(dome->isEnabled());
+
+        const auto menuEntry = [window](const QString& text) -> QAction* {
+            for (QMenuBar* bar : window->findChildren<QMenuBar*>()) {
+                for (QAction* action : bar->actions()) {
+                    if (action->text() == text) return action;
+                }
+            }
+            return nullptr;
+        };
+        ASSERT_NE(menuEntry("Start/Resume &Count"), nullptr);
+        menuEntry("Start/Resume &Count")->trigger();
+        EXPECT_TRUE(QTest::qWaitFor([spectrometer] { return spectrometer->Reading.TotalSky > 0; }, 2000));
+        EXPECT_EQ(spectrometer->Reading.TotalStar, 0);
+
+        window->close();  // what the title bar's close button sends
+        QTest::qWait(20);
+        EXPECT_TRUE(window->isVisible());
+        ASSERT_EQ(main.SpectraInstrument->Spectrometer, spectrometer);
+
+        menuEntry("&Stop Count")->trigger();
+        // The counts are not saved: "No" lets them go.
+        QTimer::singleShot(200, [] {
+            QWidget* question = QApplication::activeModalWidget();
+            ASSERT_NE(question, nullptr);
+            EXPECT_EQ(question->windowTitle().toStdString(), "Spectrum Not Saved!");
+            for (QPushButton* button : question->findChildren<QPushButton*>()) {
+                if (button->text().remove('&') == "No") QTest::mouseClick(button, Qt::LeftButton);
+            }
+        });
+        menuEntry("&Return")->trigger();
+        EXPECT_TRUE(QTest::qWaitFor([&main] { return main.SpectraInstrument->Spectrometer == nullptr; }, 2000));
+        EXPECT_TRUE(reading->isEnabled());
+        EXPECT_TRUE(dome->isEnabled());
+        EXPECT_TRUE(main.GetMenu()->IsCommandAvailable(resources::CmClassifySpectra));
     }
 }
 

@@ -42,7 +42,8 @@ TEST_F(Classification, ClassifySpectraCreatesTheWindowOnceAndShowsItAgain) {
     EXPECT_FALSE(window.IsMinimized());
     EXPECT_EQ(host().PaintCount(window), 2) << "restored and repainted";
     EXPECT_EQ(MessageCount("Saved Classifications Found"), 1) << "asked at the first opening only";
-    EXPECT_EQ(main.Children().size(), 3u) << "the classification window, the telescope control and the sky view";
+    EXPECT_EQ(main.Children().size(), 4u)
+        << "the classification window, the telescope control, the instrument panel and the sky view";
 }
 
 TEST_F(Classification, AStudentComparesAProgramSpectrumWithTheMainSequenceStandards) {

@@ -58,8 +58,11 @@ protected:
     }
 
     // Every star file the bundled star fields list names, for observing.
-    void CopyStarFields() {
-        std::ifstream list(BundledFile("SpecFils.dat"));
+    void CopyStarFields() { CopyFilesListedIn("SpecFils.dat"); }
+
+    // Every file a bundled list names first on its lines between apostrophes.
+    void CopyFilesListedIn(const std::string& listName) {
+        std::ifstream list(BundledFile(listName));
         for (std::string line; std::getline(list, line);) {
             const std::size_t open = line.find('\'');
             const std::size_t close = line.find('\'', open + 1);

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "foundation/RandomGenerator.h"
+#include "observatory/InstrumentPanel.h"
+#include "spectrometer/SaveTarget.h"
+#include "spectrometer/SpectraIndex.h"
+#include "spectrometer/SpectrometerOwner.h"
+
+namespace accounting {
+class LoginRecord;
+}
+
+namespace spectrometer {
+
+class SpectrometerWindow;
+
+// This exercise's instrument panel: "Take Reading" opens the spectrometer on the star found, with
+// its library spectrum from the spectra index.
+class SpectraInstrumentPanel : public observatory::InstrumentPanel {
+public:
+    SpectraInstrumentPanel(platform::Window* parent, SpectrometerOwner& main, observatory::InstrumentOwner& owner,
+                           observatory::TelescopeControl& control, const app::AppSettings& settings,
+                           const app::ExerciseOptions& options, const accounting::LoginRecord& login,
+                           foundation::RandomGenerator& random);
+
+    void SetupWindow() override;
+    // With no star near the pointing the spectrometer reads the sky. A star whose spectrum the index
+    // does not give opens nothing, and the telescope controls come back.
+    void OpenInstrument() override;
+    // The spectrometer window has gone.
+    void SpectrometerClosed();
+
+    SpectrometerOwner& MainRef;
+    SpectrometerWindow* Spectrometer = nullptr;
+    SpectraIndex Index;
+    SaveTarget SaveSetup;
+
+private:
+    const accounting::LoginRecord& Login;
+    foundation::RandomGenerator& Random;
+};
+
+}  // namespace spectrometer

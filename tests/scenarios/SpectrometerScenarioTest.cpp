@@ -1,0 +1,395 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "classification/SpClassificationWindow.h"
+#include "foundation/NumberText.h"
+#include "resources/ClassifyCommandIds.h"
+#include "scenarios/ObservingScenario.h"
+
+namespace scenarios {
+namespace {
+
+using namespace observing;
+using platform::IdCancel;
+using platform::IdNo;
+using platform::IdYes;
+
+class Spectrometer : public ObservingScenario {};
+
+TEST_F(Spectrometer, FromTakeSpectraToTheClassificationOfTheSavedReading) {
+    auto& main = Observe();
+    auto& control = *main.TelescopeControl;
+    auto& panel = Panel(main);
+    EXPECT_EQ(panel.Attr.Client, platform::Rect::FromSize(475, 0, 160, 436));
+    EXPECT_FALSE(panel.Button(BnTakeReading).Enabled) << "the finder view has no slit";
+    const observatory::StarRecord alcyone = Star(main, "Alcyone");
+
+    // Beside the slit by 0.0003 hours: the star is found, but only the sky is read.
+    PointAt(main, alcyone.RA + 0.0003L, alcyone.Dec);
+    InstrumentView(main);
+    ASSERT_TRUE(panel.Button(BnTakeReading).Enabled);
+    SpectrometerWindow* beside = &TakeReading(main);
+    ASSERT_TRUE(panel.Target.has_value());
+    EXPECT_EQ(panel.Target->Name, "Alcyone");
+    EXPECT_EQ(panel.SlitFactor, 0.0L);
+    EXPECT_TRUE(beside->Reading.NoStar);
+    EXPECT_TRUE(TelescopeButtonsEnabled(control, false)) << "the telescope stays put while it reads";
+    EXPECT_FALSE(panel.Button(BnTakeReading).Enabled);
+    EXPECT_TRUE(panel.ReadyLamp.On());
+    EXPECT_FALSE(ClassifyAvailable(main));
+    Count(*beside, 20);
+    EXPECT_TRUE(ShowsText(*beside, {PlotLeft, PlotBase + 30}, "Reading Sky"));
+    EXPECT_EQ(beside->Reading.TotalStar, 0);
+    EXPECT_GT(beside->Reading.TotalSky, 0);
+    host().AnswerMessage("Spectrum Not Saved!", IdNo);
+    host().Command(*beside, CmSpectrometerReturn);
+    EXPECT_EQ(panel.Spectrometer, nullptr);
+    EXPECT_TRUE(TelescopeButtonsEnabled(control, true));
+    EXPECT_TRUE(panel.Button(BnTakeReading).Enabled);
+    EXPECT_FALSE(panel.ReadyLamp.On());
+
+    // In the slit.
+    PointAt(main, alcyone.RA, alcyone.Dec);
+    auto& window = TakeReading(main);
+    EXPECT_EQ(panel.SlitFactor, 1.0L);
+    EXPECT_EQ(window.Title(), "Reticon Spectrometer Reading");
+    EXPECT_EQ(window.Attr.Client, platform::Rect::FromSize(0, 20, 640, 440));
+    EXPECT_EQ(window.Attr.ClassName, "SpectrumWindow");
+    EXPECT_FALSE(window.GetMenu()->IsCommandAvailable(CmStopCount));
+    EXPECT_FALSE(window.GetMenu()->IsCommandAvailable(CmSave));
+
+    host().Command(window, CmStartCount);
+    EXPECT_TRUE(window.GetMenu()->IsCommandAvailable(CmStopCount));
+    EXPECT_FALSE(window.GetMenu()->IsCommandAvailable(CmStartCount));
+    EXPECT_FALSE(window.GetMenu()->IsCommandAvailable(CmSpectrometerReturn));
+    host().Advance(30);
+    EXPECT_GT(window.Reading.TotalStar, 0);
+    EXPECT_TRUE(ShowsText(window, {PlotLeft, PlotBase + 30}, "Object: Alcyone"));
+    // The magnitude is the star file's, whatever the bundled data holds.
+    EXPECT_TRUE(ShowsText(window, {PlotLeft, PlotBase + 50},
+                          "Apparent Magnitude (V): " + foundation::RealToText(alcyone.VMag, 2)));
+    EXPECT_TRUE(ShowsText(window, {PlotLeft, PlotBase + 90}, "Integration (Seconds): 0.0"));
+    // The brightest channel stands 200 pixels above the base line.
+    int brightest = 0;
+    for (int i = 0; i < spectrometer::ChannelCount; ++i) {
+        if (window.Reading.Channels[i].Count == window.Reading.MaxCount) brightest = i;
+    }
+    EXPECT_EQ(window.OwnCanvas().GetPixel(PlotLeft + brightest, PlotBase - 200), platform::Black);
+    host().Command(window, CmStopCount);
+    EXPECT_TRUE(window.HasStoppedData);
+    EXPECT_TRUE(window.GetMenu()->IsCommandAvailable(CmSave));
+    EXPECT_TRUE(ShowsText(window, {PlotLeft, PlotBase + 90}, "Integration (Seconds): 0.0"));
+
+    // The readout at both ends of the plot, the crosshair while the button is down.
+    MouseAt(window, ScriptedHost::MouseAction::Down, {PlotLeft, PlotBase - 100});
+    EXPECT_EQ(host().Cursor(), platform::CursorKind::Crosshair);
+    EXPECT_TRUE(ShowsText(window, {PlotLeft + 390, PlotBase + 50}, "WaveLength:   3900"));
+    EXPECT_TRUE(ShowsText(window, {PlotLeft + 390, PlotBase + 70}, "Intensity: 0.500"));
+    MouseAt(window, ScriptedHost::MouseAction::Move, {PlotLeft + 600, PlotBase});
+    EXPECT_TRUE(ShowsText(window, {PlotLeft + 390, PlotBase + 50}, "WaveLength:   4500"));
+    EXPECT_TRUE(ShowsText(window, {PlotLeft + 390, PlotBase + 70}, "Intensity: 0.000"));
+    MouseAt(window, ScriptedHost::MouseAction::Move, {PlotLeft + 601, PlotBase});
+    EXPECT_TRUE(AreaIsWhite(window, {PlotLeft + 390, PlotBase + 30, 640, PlotBase + 90})) << "off the plot";
+    MouseAt(window, ScriptedHost::MouseAction::Up, {PlotLeft + 300, PlotBase - 200});
+    EXPECT_EQ(host().Cursor(), platform::CursorKind::Arrow);
+    EXPECT_TRUE(ShowsText(window, {PlotLeft + 390, PlotBase + 50}, "WaveLength:   4200"));
+    EXPECT_TRUE(ShowsText(window, {PlotLeft + 390, PlotBase + 70}, "Intensity: 1.000"));
+
+    // Resume: the counts grow from where they were.
+    const std::int64_t before = window.Reading.Total;
+    Count(window, 10);
+    EXPECT_GT(window.Reading.Total, before);
+
+    const platform::Window* idOwner = nullptr;
+    host().ScriptDialog("STARID_DLG", [&idOwner](DialogDriver& d) {
+        idOwner = d.Target().Parent();
+        d.Type(101, "7");
+        d.Press(IdOk);
+    });
+    host().AnswerMessage("File Name", IdOk);
+    host().Command(window, CmSave);
+    EXPECT_EQ(idOwner, &window) << "the question stands over the spectrometer";
+    ASSERT_TRUE(Exists("Demo007.CSP"));
+    const std::string saved = ReadFile("Demo007.CSP");
+    EXPECT_EQ(saved.substr(0, saved.find("\r\n")), "'Alcyone' " + foundation::RealToText(alcyone.VMag, 3));
+    EXPECT_FALSE(window.UnsavedCounts);
+    EXPECT_TRUE(ClassifyAvailable(main)) << "a saved reading can be classified";
+
+    host().AnswerMessage("Exit From Spectrometer", IdOk);
+    host().Command(window, CmSpectrometerReturn);
+    EXPECT_EQ(panel.Spectrometer, nullptr);
+    EXPECT_EQ(panel.InstrumentFrame, nullptr);
+    EXPECT_FALSE(panel.InstrumentOpen);
+    EXPECT_TRUE(TelescopeButtonsEnabled(control, true));
+    EXPECT_TRUE(ClassifyAvailable(main));
+
+    host().Command(main, resources::CmClassifySpectra);
+    host().ScriptDialog("SPECTRA_SELECT", [](DialogDriver& d) { d.Press(IdOk); });
+    auto& classification = static_cast<classification::SpClassificationWindow&>(*main.Classification);
+    host().Command(classification, resources::classify::CmSavedSpectra);
+    EXPECT_EQ(classification.UnknownName, "Alcyone");
+    EXPECT_TRUE(host().AllScriptsUsed()) << host().UnusedScripts();
+}
+
+// The slit takes a star within 0.00028 hours and 0.0064 degrees of the pointing, and only then,
+// however much of its light falls into it.
+TEST_F(Spectrometer, TheSlitTakesOnlyAStarCentredInIt) {
+    CopySpineData();
+    CopyStarFields();
+    CopySpectralLibrary();
+    // A star bright enough to light the slit from beside it, in the start field.
+    {
+        std::ofstream field("PLEIADES.STR", std::ios::app | std::ios::binary);
+        field << "'Beacon' 3.700000 23.300000 -1.50 0.0 0.0 0.0 0.0 0 0 0 0 31700 'B7'\r\n";
+    }
+    WriteOptions([](app::ExerciseOptions& o) { o.LoginRequired = false; });
+    auto& main = Start();
+    host().Command(main, resources::CmTakeSpectra);
+    host().Advance(5000);
+    OpenDomeAndTrack(main);
+    const observatory::StarRecord beacon = Star(main, "Beacon");
+    struct Case {
+        long double dRA;
+        long double dDec;
+        long double slitFactor;
+    };
+    const Case cases[] = {{0.00027L, 0.0L, 1.0L}, {0.00029L, 0.0L, 0.0L}, {0.0L, 0.0063L, 1.0L}, {0.0L, 0.0065L, 0.0L}};
+    int ran = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE("RA + " + std::to_string(static_cast<double>(c.dRA)) + " h, Dec + " +
+                     std::to_string(static_cast<double>(c.dDec)) + " d");
+        PointAt(main, beacon.RA + c.dRA, beacon.Dec + c.dDec);
+        InstrumentView(main);
+        ASSERT_GT(main.SkyView->SlitBrightness(), 0) << "the star lights the slit";
+        auto& window = TakeReading(main);
+        EXPECT_EQ(Panel(main).SlitFactor, c.slitFactor);
+        EXPECT_EQ(window.Reading.NoStar, c.slitFactor == 0.0L);
+        host().AnswerMessage("Exit From Spectrometer", IdOk);
+        host().Command(window, CmSpectrometerReturn);
+        ++ran;
+    }
+    EXPECT_EQ(ran, 4);
+}
+
+TEST_F(Spectrometer, WithNoStarNearThePointingTheSkyIsRead) {
+    auto& main = Observe();
+    // Far south of every bundled field.
+    constexpr long double ra = 3.79L;
+    constexpr long double dec = -80.0L;
+    PointAt(main, ra, dec);
+    InstrumentView(main);
+    ASSERT_EQ(main.SkyView->Stars.NearestStar(ra, dec, 1.0L), nullptr);
+    auto& window = TakeReading(main);
+    EXPECT_FALSE(Panel(main).Target.has_value());
+    EXPECT_TRUE(window.Reading.NoStar);
+    Count(window, 20);
+    EXPECT_TRUE(ShowsText(window, {PlotLeft, PlotBase + 30}, "Reading Sky"));
+    EXPECT_EQ(window.Reading.TotalStar, 0);
+    EXPECT_GT(window.Reading.TotalSky, 0);
+    ScriptSave("1");
+    host().Command(window, CmSave);
+    EXPECT_EQ(ReadFile("Demo001.CSP").substr(0, 8), "3900.00 ") << "no object, no header line";
+}
+
+TEST_F(Spectrometer, AStarWithoutASpectrumOpensNothingAndGivesTheTelescopeBack) {
+    CopySpineData();
+    CopyStarFields();
+    // Every bundled star's code lies above the only code of this index.
+    WriteFile("JSpec.spi", "10 'A0V.SPC'\r\n");
+    WriteOptions([](app::ExerciseOptions& o) { o.LoginRequired = false; });
+    auto& main = Start();
+    host().Command(main, resources::CmTakeSpectra);
+    host().Advance(5000);
+    OpenDomeAndTrack(main);
+    AimAt(main, "Alcyone");
+    host().Click(Panel(main), BnTakeReading);
+    EXPECT_EQ(Panel(main).Spectrometer, nullptr);
+    EXPECT_FALSE(Panel(main).InstrumentOpen);
+    EXPECT_TRUE(TelescopeButtonsEnabled(*main.TelescopeControl, true));
+    EXPECT_TRUE(Panel(main).Button(BnTakeReading).Enabled);
+    EXPECT_TRUE(ClassifyAvailable(main));
+}
+
+TEST_F(Spectrometer, TheSignalToNoiseLimitStopsTheCount) {
+    // A bright star and many photons a step reach the limit within a few hundred steps.
+    auto& main = Observe([](app::ExerciseOptions& o) { o.BasePhotonCount = 5000; });
+    auto& window = ReadAlcyone(main);
+    host().AnswerMessage("S/N Exceeds 1000!", IdOk);
+    host().Command(window, CmStartCount);
+    host().Advance(2000);
+    ASSERT_EQ(MessageCount("S/N Exceeds 1000!"), 1);
+    EXPECT_EQ(LastMessage("S/N Exceeds 1000!"),
+              "To Conserve Telescopic Resources,\r\nFurther Integration of This Spectrum\r\nIs Not Allowed!");
+    EXPECT_TRUE(window.HasStoppedData);
+    EXPECT_GT(window.Reading.CountingSignalToNoise(), 1000.0L);
+    EXPECT_TRUE(window.GetMenu()->IsCommandAvailable(CmStartCount));
+    const std::int64_t total = window.Reading.Total;
+    const int beeps = host().BeepCount();
+    host().Advance(100);
+    EXPECT_EQ(window.Reading.Total, total) << "the count has stopped";
+
+    // A resumed count stops again after one step.
+    host().AnswerMessage("S/N Exceeds 1000!", IdOk);
+    host().Command(window, CmStartCount);
+    host().Advance(1);
+    EXPECT_EQ(MessageCount("S/N Exceeds 1000!"), 2);
+    EXPECT_EQ(host().BeepCount(), beeps + 1);
+    EXPECT_FALSE(window.GetMenu()->IsCommandAvailable(CmStopCount));
+}
+
+TEST_F(Spectrometer, TheTextsFollowTheMagnitudeOptionAndComeBackWithARepaint) {
+    auto& main = Observe([](app::ExerciseOptions& o) { o.ShowMagnitudes = false; });
+    auto& window = ReadAlcyone(main);
+    const platform::Rect magnitudeLine{PlotLeft, PlotBase + 50, 400, PlotBase + 65};
+    host().Command(window, CmStartCount);
+    host().Advance(10);
+    EXPECT_TRUE(AreaIsWhite(window, magnitudeLine)) << "no magnitude while counting";
+    // A repaint while counting shows the axes and points only, until the next step.
+    host().Expose(window);
+    EXPECT_TRUE(AreaIsWhite(window, {PlotLeft, PlotBase + 30, 250, PlotBase + 45}));
+    host().Command(window, CmStopCount);
+    host().Expose(window);
+    EXPECT_TRUE(ShowsText(window, {PlotLeft, PlotBase + 30}, "Object: Alcyone"));
+    EXPECT_TRUE(AreaIsWhite(window, magnitudeLine)) << "nor after a stop";
+    EXPECT_TRUE(ShowsText(window, {PlotLeft + 265, PlotBase + 25}, "Angstroms"));
+    EXPECT_TRUE(ShowsText(window, {PlotLeft - 17, PlotBase + 5}, "3900"));
+    EXPECT_TRUE(ShowsText(window, {PlotLeft - 17 + 600 - 10, PlotBase + 5}, "4500")) << "the last label moves left";
+    // After the stop the plot is a line: no gap between neighbouring channels' points.
+    for (int i = 1; i < spectrometer::ChannelCount; ++i) {
+        const int y0 = window.Reading.Channels[i - 1].PlotY;
+        const int y1 = window.Reading.Channels[i].PlotY;
+        if (std::abs(y1 - y0) < 2) continue;
+        const int x = PlotLeft + i - 1;
+        const int y = (y0 + y1) / 2;
+        const platform::Canvas& dc = window.OwnCanvas();
+        EXPECT_TRUE(dc.GetPixel(x, y) == platform::Black || dc.GetPixel(x + 1, y) == platform::Black) << "channel " << i;
+        break;
+    }
+}
+
+TEST_F(Spectrometer, TheMouseReadsNothingBeforeTheFirstStop) {
+    auto& main = Observe();
+    auto& window = ReadAlcyone(main);
+    host().Command(window, CmStartCount);
+    host().Advance(5);
+    MouseAt(window, ScriptedHost::MouseAction::Down, {PlotLeft + 100, PlotBase - 50});
+    EXPECT_FALSE(window.Tracking);
+    EXPECT_EQ(host().Cursor(), platform::CursorKind::Arrow);
+    EXPECT_TRUE(AreaIsWhite(window, {PlotLeft + 390, PlotBase + 50, 640, PlotBase + 85}));
+}
+
+// Every answer to the questions of Return: which close the window, which keep it with its counts.
+TEST_F(Spectrometer, ReturnAsksAsTheCountsRequire) {
+    struct Case {
+        const char* name;
+        int steps;          // counted before Return; 0 counts nothing
+        bool savedFirst;
+        std::function<void()> answers;
+        bool closes;
+        bool written;
+    };
+    const std::vector<Case> cases = {
+        {"nothing counted, OK", 0, false, [this] { host().AnswerMessage("Exit From Spectrometer", IdOk); },
+         true, false},
+        {"nothing counted, Cancel", 0, false,
+         [this] { host().AnswerMessage("Exit From Spectrometer", IdCancel); }, false, false},
+        {"unsaved, Cancel", 5, false, [this] { host().AnswerMessage("Spectrum Not Saved!", IdCancel); },
+         false, false},
+        {"unsaved, No", 5, false, [this] { host().AnswerMessage("Spectrum Not Saved!", IdNo); }, true,
+         false},
+        {"unsaved, Yes and saved", 5, false,
+         [this] {
+             host().AnswerMessage("Spectrum Not Saved!", IdYes);
+             ScriptSave("9");
+         },
+         true, true},
+        {"unsaved, Yes, ID cancelled", 5, false,
+         [this] {
+             host().AnswerMessage("Spectrum Not Saved!", IdYes);
+             host().ScriptDialog("STARID_DLG", [](DialogDriver& d) { d.Press(IdCancel); });
+         },
+         false, false},
+        {"unsaved, Yes, file name cancelled", 5, false,
+         [this] {
+             host().AnswerMessage("Spectrum Not Saved!", IdYes);
+             host().ScriptDialog("STARID_DLG", [](DialogDriver& d) { d.Press(IdOk); });
+             host().AnswerMessage("File Name", IdCancel);
+         },
+         false, false},
+        {"saved, OK", 5, true, [this] { host().AnswerMessage("Exit From Spectrometer", IdOk); }, true,
+         true},
+    };
+    int ran = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewRun();
+        auto& main = Observe();
+        auto& window = ReadAlcyone(main);
+        if (c.steps > 0) Count(window, c.steps);
+        if (c.savedFirst) {
+            ScriptSave("9");
+            host().Command(window, CmSave);
+        }
+        const int beeps = host().BeepCount();
+        c.answers();
+        host().Command(window, CmSpectrometerReturn);
+        EXPECT_EQ(host().BeepCount() - beeps, c.steps > 0 && !c.savedFirst ? 1 : 0) << "a beep before the warning";
+        EXPECT_EQ(Panel(main).Spectrometer == nullptr, c.closes);
+        EXPECT_EQ(Exists("Demo009.CSP"), c.written);
+        EXPECT_EQ(ClassifyAvailable(main), c.closes || c.savedFirst);
+        if (!c.closes) {
+            EXPECT_EQ(window.Reading.Total > 0, c.steps > 0) << "the counts are kept";
+            EXPECT_TRUE(TelescopeButtonsEnabled(*main.TelescopeControl, false));
+        } else {
+            EXPECT_TRUE(TelescopeButtonsEnabled(*main.TelescopeControl, true));
+        }
+        EXPECT_TRUE(host().AllScriptsUsed()) << host().UnusedScripts();
+        ++ran;
+    }
+    EXPECT_EQ(ran, static_cast<int>(cases.size()));
+}
+
+TEST_F(Spectrometer, ANewCountAfterASaveGraysClassifyAgain) {
+    auto& main = Observe();
+    auto& window = ReadAlcyone(main);
+    Count(window, 5);
+    ScriptSave("2");
+    host().Command(window, CmSave);
+    EXPECT_TRUE(ClassifyAvailable(main));
+    host().Command(window, CmStartCount);
+    EXPECT_FALSE(ClassifyAvailable(main)) << "the counts are unsaved again";
+    EXPECT_TRUE(window.UnsavedCounts);
+}
+
+// Whatever destroys the window, the panels come back with it.
+TEST_F(Spectrometer, DestroyingTheWindowGivesBackThePanels) {
+    auto& main = Observe();
+    auto& window = ReadAlcyone(main);
+    host().Command(window, CmStartCount);
+    host().Advance(5);
+    window.Destroy();
+    host().ProcessPending();
+    EXPECT_EQ(Panel(main).Spectrometer, nullptr);
+    EXPECT_TRUE(TelescopeButtonsEnabled(*main.TelescopeControl, true));
+    EXPECT_TRUE(Panel(main).Button(BnTakeReading).Enabled);
+    EXPECT_TRUE(ClassifyAvailable(main));
+    host().Advance(50);  // no step timer outlives the window
+}
+
+TEST_F(Spectrometer, QuittingWithTheSpectrometerOpenEndsCleanly) {
+    auto& main = Observe([](app::ExerciseOptions& o) { o.ReminderFile.clear(); });
+    auto& window = ReadAlcyone(main);
+    host().Command(window, CmStartCount);
+    host().Advance(5);
+    host().AnswerMessage("** Exercise Finished? **", IdYes);
+    host().Command(main, resources::CmQuit);
+    EXPECT_TRUE(host().LoopEnded());
+}
+
+}  // namespace
+}  // namespace scenarios
