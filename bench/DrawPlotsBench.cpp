@@ -10,7 +10,7 @@
 
 #include "QtApplication.h"
 #include "accounting/LoginRecord.h"
-#include "app/ExerciseOptions.h"
+#include "options/ExerciseOptions.h"
 #include "classification/SpAtlasWindow.h"
 #include "classification/SpClassificationWindow.h"
 #include "platform/Window.h"

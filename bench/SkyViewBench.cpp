@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "app/AppSettings.h"
-#include "app/ExerciseOptions.h"
-#include "app/OptionsStore.h"
+#include "options/AppSettings.h"
+#include "options/ExerciseOptions.h"
+#include "options/OptionsStore.h"
 #include "foundation/RandomGenerator.h"
 #include "observatory/ObservatoryOwner.h"
 #include "observatory/SkyView.h"

@@ -11,9 +11,9 @@
 
 #include "QtApplication.h"
 #include "accounting/LoginRecord.h"
-#include "app/AppSettings.h"
-#include "app/ExerciseOptions.h"
-#include "app/OptionsStore.h"
+#include "options/AppSettings.h"
+#include "options/ExerciseOptions.h"
+#include "options/OptionsStore.h"
 #include "foundation/RandomGenerator.h"
 #include "observatory/InstrumentOwner.h"
 #include "observatory/ObservatoryOwner.h"

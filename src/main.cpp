@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AppSettings.h"
+#include "options/AppSettings.h"
 #include "app/ExerciseDirectory.h"
 #include "app/SpectraApplication.h"
 #include "app/StartArguments.h"

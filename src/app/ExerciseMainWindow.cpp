@@ -3,8 +3,8 @@
 #include <iterator>
 
 #include "accounting/LoginDialog.h"
-#include "app/PasswordCode.h"
-#include "app/PasswordDialog.h"
+#include "options/PasswordCode.h"
+#include "options/PasswordDialog.h"
 #include "foundation/DibImage.h"
 #include "foundation/FileNames.h"
 #include "foundation/FixedText.h"

@@ -6,9 +6,9 @@
 
 #include "accounting/LoginRecord.h"
 #include "accounting/StudentLog.h"
-#include "app/AppSettings.h"
-#include "app/ExerciseOptions.h"
-#include "app/OptionsStore.h"
+#include "options/AppSettings.h"
+#include "options/ExerciseOptions.h"
+#include "options/OptionsStore.h"
 #include "foundation/Calendar.h"
 #include "foundation/RandomGenerator.h"
 #include "help/HelpTopicList.h"

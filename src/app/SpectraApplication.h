@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "app/AppSettings.h"
+#include "options/AppSettings.h"
 #include "app/SpectraMainWindow.h"
 #include "foundation/RandomGenerator.h"
 #include "platform/Host.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/ExerciseOptions.h"
+#include "options/ExerciseOptions.h"
 #include "classification/AskTerminateExercise.h"
 #include "classification/AtlasFileLine.h"
 #include "classification/PlotHeight.h"

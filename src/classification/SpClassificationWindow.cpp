@@ -1,7 +1,7 @@
 #include "classification/SpClassificationWindow.h"
 
 #include "accounting/LoginRecord.h"
-#include "app/ExerciseOptions.h"
+#include "options/ExerciseOptions.h"
 #include "classification/PanFactorDialog.h"
 #include "classification/SpTblWindow.h"
 #include "foundation/FileNames.h"

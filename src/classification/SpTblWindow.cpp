@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/ExerciseOptions.h"
+#include "options/ExerciseOptions.h"
 #include "classification/SpClassificationWindow.h"
 #include "classification/SpectralLineEntry.h"
 #include "foundation/FixedText.h"

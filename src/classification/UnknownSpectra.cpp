@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "accounting/LoginRecord.h"
-#include "app/ExerciseOptions.h"
+#include "options/ExerciseOptions.h"
 #include "classification/AskTerminateExercise.h"
 #include "classification/FileSearch.h"
 #include "classification/ListSelectDialog.h"

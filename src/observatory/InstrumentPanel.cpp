@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "app/AppSettings.h"
-#include "app/ExerciseOptions.h"
+#include "options/AppSettings.h"
+#include "options/ExerciseOptions.h"
 #include "foundation/NumberText.h"
 #include "observatory/InstrumentWindow.h"
 #include "observatory/SkyView.h"

@@ -1,6 +1,6 @@
 #include "observatory/InstrumentWindow.h"
 
-#include "app/AppSettings.h"
+#include "options/AppSettings.h"
 #include "observatory/InstrumentPanel.h"
 #include "platform/Canvas.h"
 #include "platform/MessageBox.h"

@@ -5,8 +5,8 @@
 #include <limits>
 #include <numbers>
 
-#include "app/AppSettings.h"
-#include "app/ExerciseOptions.h"
+#include "options/AppSettings.h"
+#include "options/ExerciseOptions.h"
 #include "foundation/FixedText.h"
 #include "foundation/MathHelpers.h"
 #include "foundation/NumberText.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "app/AppSettings.h"
-#include "app/ExerciseOptions.h"
+#include "options/AppSettings.h"
+#include "options/ExerciseOptions.h"
 #include "foundation/MathHelpers.h"
 #include "foundation/NumberText.h"
 #include "observatory/CoordinatesDialog.h"

@@ -1,6 +1,6 @@
 #include "observatory/TimeAllocation.h"
 
-#include "app/TelescopeParams.h"
+#include "options/TelescopeParams.h"
 #include "foundation/NumberText.h"
 
 namespace observatory {

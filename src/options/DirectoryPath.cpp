@@ -1,6 +1,6 @@
 #include "options/DirectoryPath.h"
 
-#include "app/ExerciseOptions.h"
+#include "options/ExerciseOptions.h"
 #include "foundation/FixedText.h"
 
 namespace options {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ExerciseOptions.h"
+#include "options/ExerciseOptions.h"
 #include "platform/Dialog.h"
 
 namespace options {

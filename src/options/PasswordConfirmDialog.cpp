@@ -1,6 +1,6 @@
 #include "options/PasswordConfirmDialog.h"
 
-#include "app/PasswordCode.h"
+#include "options/PasswordCode.h"
 #include "platform/MessageBox.h"
 #include "resources/OptionsDialogIds.h"
 

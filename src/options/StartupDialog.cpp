@@ -7,7 +7,7 @@
 #include <limits>
 #include <string>
 
-#include "app/PasswordCode.h"
+#include "options/PasswordCode.h"
 #include "foundation/NumberText.h"
 #include "options/CheckBoxGroup.h"
 #include "options/FileNamesDialog.h"

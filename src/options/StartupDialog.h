@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/OptionsStore.h"
+#include "options/OptionsStore.h"
 #include "platform/Dialog.h"
 
 namespace options {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/ExerciseOptions.h"
+#include "options/ExerciseOptions.h"
 #include "foundation/NumberText.h"
 #include "options/NumberFields.h"
 #include "platform/MessageBox.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/TelescopeParams.h"
+#include "options/TelescopeParams.h"
 #include "platform/Dialog.h"
 
 namespace options {

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "accounting/LoginRecord.h"
-#include "app/ExerciseOptions.h"
+#include "options/ExerciseOptions.h"
 #include "foundation/Calendar.h"
 #include "foundation/FileNames.h"
 #include "foundation/FixedText.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "accounting/LoginRecord.h"
-#include "app/ExerciseOptions.h"
+#include "options/ExerciseOptions.h"
 #include "foundation/FixedText.h"
 #include "platform/Window.h"
 

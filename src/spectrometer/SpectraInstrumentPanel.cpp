@@ -4,8 +4,8 @@
 #include <string>
 
 #include "accounting/LoginRecord.h"
-#include "app/AppSettings.h"
-#include "app/ExerciseOptions.h"
+#include "options/AppSettings.h"
+#include "options/ExerciseOptions.h"
 #include "foundation/FixedText.h"
 #include "resources/InstrumentIds.h"
 #include "spectrometer/SpectrometerWindow.h"

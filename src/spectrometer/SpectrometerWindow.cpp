@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string_view>
 
-#include "app/AppSettings.h"
-#include "app/ExerciseOptions.h"
+#include "options/AppSettings.h"
+#include "options/ExerciseOptions.h"
 #include "foundation/NumberText.h"
 #include "platform/Canvas.h"
 #include "platform/Menu.h"

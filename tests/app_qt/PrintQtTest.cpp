@@ -15,7 +15,7 @@
 #include <string>
 
 #include "accounting/LoginRecord.h"
-#include "app/ExerciseOptions.h"
+#include "options/ExerciseOptions.h"
 #include "foundation/Calendar.h"
 #include "platform/qt/QtHost.h"
 #include "results/PrintJob.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "accounting/LoginRecord.h"
-#include "app/ExerciseOptions.h"
+#include "options/ExerciseOptions.h"
 #include "classification/ColourPrinting.h"
 #include "classification/SpClassificationWindow.h"
 #include "foundation/NumberText.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ExerciseOptions.h"
+#include "options/ExerciseOptions.h"
 #include "platform/MessageBox.h"
 #include "platform/Resources.h"
 #include "platform/scripted/ScriptedHost.h"

@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "FuzzInput.h"
-#include "app/AppSettings.h"
-#include "app/OptionsStore.h"
+#include "options/AppSettings.h"
+#include "options/OptionsStore.h"
 #include "support/WorkingDirectory.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

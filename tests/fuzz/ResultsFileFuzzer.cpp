@@ -4,7 +4,7 @@
 
 #include "FuzzInput.h"
 #include "accounting/LoginRecord.h"
-#include "app/ExerciseOptions.h"
+#include "options/ExerciseOptions.h"
 #include "results/ResultsFile.h"
 #include "results/ResultsSet.h"
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "app/ExerciseOptions.h"
-#include "app/OptionsStore.h"
-#include "app/TelescopeParams.h"
+#include "options/ExerciseOptions.h"
+#include "options/OptionsStore.h"
+#include "options/TelescopeParams.h"
 #include "foundation/RandomGenerator.h"
 #include "observatory/TimeAllocation.h"
 

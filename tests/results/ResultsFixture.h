@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "accounting/LoginRecord.h"
-#include "app/ExerciseOptions.h"
+#include "options/ExerciseOptions.h"
 #include "platform/scripted/ScriptedHost.h"
 #include "results/ResultsSet.h"
 

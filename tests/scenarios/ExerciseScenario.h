@@ -11,8 +11,8 @@
 #include <string>
 #include <unistd.h>
 
-#include "app/ExerciseOptions.h"
-#include "app/OptionsStore.h"
+#include "options/ExerciseOptions.h"
+#include "options/OptionsStore.h"
 #include "app/SpectraApplication.h"
 #include "platform/MessageBox.h"
 #include "platform/scripted/ScriptedHost.h"

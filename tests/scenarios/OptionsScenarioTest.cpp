@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/PasswordCode.h"
+#include "options/PasswordCode.h"
 #include "resources/CommandIds.h"
 #include "resources/OptionsDialogIds.h"
 #include "scenarios/ExerciseScenario.h"

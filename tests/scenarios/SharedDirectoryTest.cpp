@@ -10,7 +10,7 @@
 
 #include "accounting/LoginRecord.h"
 #include "accounting/StudentLog.h"
-#include "app/OptionsStore.h"
+#include "options/OptionsStore.h"
 #include "platform/MessageBox.h"
 #include "platform/scripted/ScriptedHost.h"
 #include "spectrometer/SpectrumSaving.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "app/AppSettings.h"
+#include "options/AppSettings.h"
 #include "app/ExerciseMainWindow.h"
 #include "foundation/RandomGenerator.h"
 #include "observatory/InstrumentPanel.h"

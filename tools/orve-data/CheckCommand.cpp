@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "LineForm.h"
-#include "app/AppSettings.h"
-#include "app/ExerciseOptions.h"
-#include "app/OptionsStore.h"
+#include "options/AppSettings.h"
+#include "options/ExerciseOptions.h"
+#include "options/OptionsStore.h"
 #include "classification/AtlasFileLine.h"
 #include "classification/SpAtlasWindow.h"
 #include "classification/SpectralLineEntry.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "SpectrumFit.h"
-#include "app/ExerciseOptions.h"
+#include "options/ExerciseOptions.h"
 #include "classification/AtlasFileLine.h"
 #include "classification/SpAtlasWindow.h"
 #include "foundation/FileNames.h"

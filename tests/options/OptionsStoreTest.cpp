@@ -1,4 +1,4 @@
-#include "app/OptionsStore.h"
+#include "options/OptionsStore.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/PasswordCode.h"
+#include "options/PasswordCode.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "app/AppSettings.h"
+#include "options/AppSettings.h"
 
 #include "foundation/FixedText.h"
 

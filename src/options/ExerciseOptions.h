@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "app/PasswordCode.h"
-#include "app/TelescopeParams.h"
+#include "options/PasswordCode.h"
+#include "options/TelescopeParams.h"
 
 namespace app {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "app/ExerciseOptions.h"
+#include "options/ExerciseOptions.h"
 
 namespace app {
 

@@ -1,4 +1,4 @@
-#include "app/ExerciseOptions.h"
+#include "options/ExerciseOptions.h"
 
 #include <gtest/gtest.h>
 

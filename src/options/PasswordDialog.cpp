@@ -1,4 +1,4 @@
-#include "app/PasswordDialog.h"
+#include "options/PasswordDialog.h"
 
 #include "platform/MessageBox.h"
 
