@@ -7,9 +7,9 @@ import sys
 
 TOOLS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools")
 sys.path.insert(0, TOOLS)
-spec = importlib.util.spec_from_file_location("make_starfields", os.path.join(TOOLS, "make-starfields.py"))
-starfields = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(starfields)
+module_source = importlib.util.spec_from_file_location("make_starfields", os.path.join(TOOLS, "make-starfields.py"))
+starfields = importlib.util.module_from_spec(module_source)
+module_source.loader.exec_module(starfields)
 
 CASES = [
     ("B7III", (17, 3), "type and class"),
