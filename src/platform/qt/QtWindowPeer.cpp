@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <tuple>
 #include <QIcon>
 #include <QKeyEvent>
@@ -439,25 +440,22 @@ void QtWindowPeer::SetCapture(bool captured) {
 }
 
 void QtWindowPeer::SetTimer(int id, int periodMs) {
-    std::unique_ptr<QTimer>& timer = timers_[id];
+    std::unique_ptr<PeriodicTimer>& timer = timers_[id];
     if (!timer) {
-        timer = std::make_unique<QTimer>();
-        timer->setTimerType(Qt::PreciseTimer);
-        QObject::connect(timer.get(), &QTimer::timeout, timer.get(),
-                         [this, id] { Dispatch([this, id] { window_.OnTimer(id); }); });
+        timer = std::make_unique<PeriodicTimer>([this, id] { Dispatch([this, id] { window_.OnTimer(id); }); });
     }
     // Starting a running timer starts its period afresh, as setting a Windows timer again does.
-    timer->start(periodMs);
+    timer->Start(periodMs);
 }
 
 void QtWindowPeer::KillTimer(int id) {
     auto it = timers_.find(id);
-    if (it != timers_.end()) it->second->stop();
+    if (it != timers_.end()) it->second->Stop();
 }
 
 void QtWindowPeer::Destroyed() {
     destroyed_ = true;
-    for (auto& [id, timer] : timers_) timer->stop();
+    for (auto& [id, timer] : timers_) timer->Stop();
     if (client_) client_->releaseMouse();
     if (QWidget* outer = Outer()) outer->hide();
 }

@@ -8,11 +8,11 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTimer>
 #include <QWidget>
 
 #include "platform/Host.h"
 #include "platform/Window.h"
+#include "platform/qt/PeriodicTimer.h"
 #include "platform/qt/QtMenuBar.h"
 #include "platform/qt/RasterCanvas.h"
 
@@ -94,7 +94,7 @@ private:
     QPointer<ClientWidget> client_;
     std::unique_ptr<QtMenuBar> menuBar_;
     std::map<int, QPointer<QPushButton>> buttons_;
-    std::map<int, std::unique_ptr<QTimer>> timers_;
+    std::map<int, std::unique_ptr<PeriodicTimer>> timers_;
     bool paintQueued_ = false;
     bool placed_ = false;
     static constexpr int FramePlacementDelayMs = 100;
