@@ -146,15 +146,23 @@ QPushButton* PanelButton(QWidget* frame, const QString& text) {
     return nullptr;
 }
 
+// The program on the Qt host with the observatory open, as "&Take Spectra" opens it.
+struct ObservatoryOnQt {
+    platform::qt::QtHost host;
+    app::SpectraApplication application{host};
+    ObservatoryOnQt() {
+        application.Start();
+        application.MainWindow()->TakeSpectra();
+    }
+    app::SpectraMainWindow& Main() { return *application.MainWindow(); }
+};
+
 // The observatory on real widgets and real timers: the access, the dome, a held direction button.
 TEST(MainWindowOnQt, TheTelescopeMovesWhileItsButtonIsHeld) {
     ExerciseDirectory directory({"JSpec.spi", "SpecFils.dat", "ORVELogo.bmp", "SpecLab.bmp", "PLEIADES.STR"});
     {
-        platform::qt::QtHost host;
-        app::SpectraApplication application(host);
-        application.Start();
-        app::SpectraMainWindow& main = *application.MainWindow();
-        main.TakeSpectra();
+        ObservatoryOnQt program;
+        app::SpectraMainWindow& main = program.Main();
         QWidget* frame = MainFrame();
         ASSERT_NE(frame, nullptr);
         QPushButton* dome = PanelButton(frame, "Dome");
@@ -244,11 +252,8 @@ TEST(MainWindowOnQt, TheSpectrometerCountsAndReturnsOnlyThroughItsMenu) {
         fs::copy_file(fs::path(ORVE_BUNDLED_DATA) / name, directory.Path() / name, fs::copy_options::skip_existing);
     }
     {
-        platform::qt::QtHost host;
-        app::SpectraApplication application(host);
-        application.Start();
-        app::SpectraMainWindow& main = *application.MainWindow();
-        main.TakeSpectra();
+        ObservatoryOnQt program;
+        app::SpectraMainWindow& main = program.Main();
         QWidget* frame = MainFrame();
         ASSERT_NE(frame, nullptr);
         observatory::TelescopeControl& control = *main.TelescopeControl;
