@@ -7,7 +7,9 @@ set -euo pipefail
 # poppler-utils' pdftotext reads back the printing test's PDF.
 packages=(cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           qt6-base-dev fonts-dejavu-core xvfb xauth python3 imagemagick poppler-utils
-          desktop-file-utils appstream dpkg-dev file lintian clang libclang-rt-14-dev)
+          desktop-file-utils appstream dpkg-dev file lintian clang libclang-rt-14-dev
+          # CFITSIO reads FITS spectra; pysynphot brings real ones (HST CALSPEC) for the import's tests
+          libcfitsio-dev python3-pysynphot)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "classification/AtlasStandards.h"
 #include "classification/PhotoPalette.h"
 #include "classification/SpAtlasWindow.h"
 #include "help/HelpTopicList.h"
@@ -75,6 +76,8 @@ public:
     // Everything inside and around the plot area.
     void DrawPlots(platform::Canvas& dc);
     void LoadUnknown(const std::string& fileName, const std::string& displayName);
+    // A spectrum of another program (FITS or text, at any path) imported as the unknown.
+    void LoadOwnSpectrum(const std::string& path);
     // Centres a zoomed view on w and puts the cursor line there.
     void SetCursorWavelength(long double w);
 
@@ -109,6 +112,8 @@ public:
     std::unique_ptr<help::QuotedPairList> AtlasList;
     std::unique_ptr<help::QuotedPairList> ProgramList;
     std::unique_ptr<spectrometer::Spectrum> Unknown;
+    // Every standard of the atlases, read on the first import, for the radial velocity.
+    std::unique_ptr<AtlasStandards> ImportStandards;
     SpTblWindow* LineTableWindow = nullptr;
     std::string UnknownName;
     results::ResultsSet Results;
@@ -179,6 +184,7 @@ private:
     void ProgramListCommand();
     void NextOnList();
     void SavedSpectra();
+    void OwnSpectrum();
     void AtlasCommand();
     void StepStandard(int step);
     void OpenLineTable();

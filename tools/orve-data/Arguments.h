@@ -42,7 +42,14 @@ struct ClassifyCommand {
     std::string Directory;             // of the atlas list; the first file's directory when not given
 };
 
-using Command = std::variant<HelpCommand, SpectrumCommand, SimulateCommand, CheckCommand, ClassifyCommand>;
+// orve-data import FILE... [-o DIR] [--prefix STEM]
+struct ImportCommand {
+    std::vector<std::string> Files;
+    std::string Directory = ".";  // the exercise directory: its atlases, and where the files go
+    std::string Prefix;           // a student's file stem; its first 5 characters begin each name
+};
+
+using Command = std::variant<HelpCommand, SpectrumCommand, SimulateCommand, CheckCommand, ClassifyCommand, ImportCommand>;
 
 // The command asked for, or what is wrong with the arguments.
 struct ParsedArguments {

@@ -12,6 +12,7 @@
 #include "ClassifyCommand.h"
 #include "Commands.h"
 #include "ConsoleHost.h"
+#include "ImportCommand.h"
 
 int main(int argc, char** argv) {
     // The program's loaders report a failed read through the window system and end the program.
@@ -33,6 +34,8 @@ int main(int argc, char** argv) {
                 return orvedata::RunCheck(command, std::cout);
             } else if constexpr (std::is_same_v<Kind, orvedata::ClassifyCommand>) {
                 return orvedata::RunClassify(command, std::cout, std::cerr);
+            } else if constexpr (std::is_same_v<Kind, orvedata::ImportCommand>) {
+                return orvedata::RunImport(command, std::cout, std::cerr);
             } else {
                 std::cout << orvedata::UsageText();
                 return 0;

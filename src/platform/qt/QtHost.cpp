@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QFile>
+#include <QFileDialog>
 #include <QPointer>
 
 #include "platform/Window.h"
@@ -13,6 +15,7 @@
 #include "platform/qt/QtPrinter.h"
 #include "platform/qt/QtWindowPeer.h"
 #include "platform/qt/RasterCanvas.h"
+#include "platform/qt/Windows1252.h"
 
 namespace platform::qt {
 
@@ -94,6 +97,15 @@ int QtHost::ShowMessageBox(const std::string& text, const std::string& caption, 
     const int answer = RunMessageBox(owner, text, caption, style);
     ReturnFocus(owner);
     return answer;
+}
+
+std::string QtHost::AskOpenFileName(const Window* owner, const std::string& caption, const std::string& directory,
+                                    const std::string& filters) {
+    const QPointer<QWidget> parent = OwnerFor(owner);
+    const QString chosen = QFileDialog::getOpenFileName(parent, ToQString(caption), QFile::decodeName(directory.c_str()),
+                                                        ToQString(filters));
+    ReturnFocus(parent);
+    return chosen.isEmpty() ? std::string() : QFile::encodeName(chosen).toStdString();
 }
 
 void QtHost::Beep() { QApplication::beep(); }

@@ -69,6 +69,10 @@ public:
     void AnswerMessage(const std::string& caption, int answer);
     // Queues the script for the next run of this dialog.
     void ScriptDialog(const std::string& resourceName, DialogScript script);
+    // The path the next file dialog of this caption gives; empty for a cancel.
+    void AnswerFileDialog(const std::string& caption, const std::string& path);
+    // The directories the file dialogs were opened in, in order.
+    const std::vector<std::string>& FileDialogDirectories() const { return fileDialogDirectories_; }
     // Everything queued was used up (call at the end of a scenario).
     bool AllScriptsUsed() const;
     std::string UnusedScripts() const;
@@ -138,6 +142,8 @@ public:
     std::unique_ptr<WindowPeer> CreatePeer(Window& window) override;
     int RunDialog(Dialog& dialog) override;
     int ShowMessageBox(const std::string& text, const std::string& caption, unsigned style) override;
+    std::string AskOpenFileName(const Window* owner, const std::string& caption, const std::string& directory,
+                                const std::string& filters) override;
     void Beep() override { ++beeps_; }
     CursorKind SetCursor(CursorKind cursor) override;
     int SystemPaletteEntries(int count) const override;
@@ -171,6 +177,8 @@ private:
 
     VirtualClock clock_;
     std::map<std::string, std::deque<int>> answers_;
+    std::map<std::string, std::deque<std::string>> fileAnswers_;
+    std::vector<std::string> fileDialogDirectories_;
     std::map<std::string, std::deque<DialogScript>> scripts_;
     std::vector<ShownMessage> messages_;
     std::vector<std::string> dialogsRun_;
