@@ -21,7 +21,7 @@ struct AtlasStandards {
     std::vector<std::string> Problems;
     bool Usable = false;
 
-    // The standards as the radial velocity takes them; valid while this object lives unchanged.
+    // The standards as the radial velocity takes them; their spectra stay this object's.
     std::vector<ReferenceStandard> References() const;
 };
 

@@ -113,7 +113,8 @@ std::optional<VelocityMeasure> MeasureRadialVelocity(std::span<const double> val
             aa += a[k] * a[k];
             bb += b[k] * b[k];
         }
-        if (!(aa > 0.0) || !(bb > 0.0)) continue;
+        const double least = LeastLineContrast * LeastLineContrast * static_cast<double>(n);
+        if (!(aa > least) || !(bb > least)) continue;
         const double norm = std::sqrt(aa * bb);
         std::vector<double> r(static_cast<std::size_t>(2 * maxLag + 1), 0.0);
         for (std::ptrdiff_t l = -maxLag; l <= maxLag; ++l) {
@@ -131,7 +132,7 @@ std::optional<VelocityMeasure> MeasureRadialVelocity(std::span<const double> val
         const double offset = curvature < 0.0 ? 0.5 * (left - right) / curvature : 0.0;
         const double shift = (static_cast<double>(peak) - static_cast<double>(maxLag) + offset) * LogStep;
         if (!best || centre > best->Correlation) {
-            best = VelocityMeasure{SpeedOfLightKmPerS * std::expm1(shift), centre, &standard};
+            best = VelocityMeasure{SpeedOfLightKmPerS * std::expm1(shift), centre, standard.Name, standard.Atlas};
         }
     }
     return best;

@@ -11,6 +11,8 @@
 namespace classification {
 
 inline constexpr double SpeedOfLightKmPerS = 299792.458;
+// Less structure than this (rms of the spectrum divided by its continuum) is no line to correlate.
+inline constexpr double LeastLineContrast = 1e-4;
 
 // A standard to measure against, with the names it is shown by.
 struct ReferenceStandard {
@@ -22,13 +24,15 @@ struct ReferenceStandard {
 struct VelocityMeasure {
     double KmPerS = 0.0;       // positive: moving away, the lines shifted to the red
     double Correlation = 0.0;  // the peak of the normalised cross-correlation, at most 1
-    const ReferenceStandard* Standard = nullptr;
+    std::string StandardName;   // the standard that gave it
+    std::string StandardAtlas;
 };
 
 // The radial velocity of `values` (on `bins`; NaN where there is no data) by cross-correlation
 // with each standard on a grid even in log wavelength, continuum and tilt divided out; the
 // standard whose correlation peaks highest gives it (Tonry & Davis 1979, AJ 84, 1511). None when
-// no standard overlaps the spectrum by 100 Angstroms, or no peak lies within 1000 km/s.
+// no standard with lines overlaps the spectrum by 100 Angstroms, the spectrum has no lines, or no
+// peak lies within 1000 km/s.
 std::optional<VelocityMeasure> MeasureRadialVelocity(std::span<const double> values, const BinGrid& bins,
                                                      std::span<const ReferenceStandard> standards);
 

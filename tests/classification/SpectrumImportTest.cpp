@@ -122,7 +122,7 @@ TEST(SpectrumImport, TheRadialVelocityOfAShiftedSpectrumIsFoundAndTakenOut) {
             ASSERT_TRUE(imported.Spectrum) << imported.Problem;
             ASSERT_TRUE(imported.Velocity);
             EXPECT_NEAR(imported.Velocity->KmPerS, v, 5.0);
-            EXPECT_EQ(imported.Velocity->Standard->Name, type);
+            EXPECT_EQ(imported.Velocity->StandardName, type);
             EXPECT_LT(RmsDifference(*imported.Spectrum, rest), 0.01) << "back at rest, scaled as the library";
             ++ran;
         }
