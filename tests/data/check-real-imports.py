@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Imports the real HST CALSPEC spectra of Vega and the three solar analogs that Debian's
 python3-pysynphot ships with orve-data, as an instructor would, and classifies them: Vega must come
-out within one subclass of A0 V, each analog between G0 V and G3 V, and the imported files must be
+out within one subclass of A0 V, each analog between G0 V and G3 V and within 4 % rms of the
+library's G2 V, and the imported files must be
 named for the student's prefix and load as the exercise's own spectra. Exit 77 (skipped) where the
 spectra are not installed.
 
@@ -44,6 +45,9 @@ def main():
         best = re.search(r"^  1  (\S+ \S+)", block, re.M).group(1)
         if best not in allowed:
             failed.append(f"{name}: best standard {best}, not one of {', '.join(allowed)}")
+        g2 = re.search(r"^  \d  G2 V .* rms ([0-9.]+) %", block, re.M)
+        if name.startswith("p") and (g2 is None or float(g2.group(1)) >= 4.0):
+            failed.append(f"{name}: G2 V fits it to {g2.group(1) if g2 else 'nothing'} % rms, not under 4 %")
         if "Radial velocity" not in block.split("  1  ")[0]:
             failed.append(f"{name}: no radial velocity told")
 
