@@ -17,8 +17,8 @@ MeasuredSpectrumRead ReadMeasuredSpectrum(const std::string& path) {
     char buffer[1 << 16];
     for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0;) {
         contents.append(buffer, got);
-        // CFITSIO reads a FITS file itself.
-        if (contents.starts_with("SIMPLE  =")) return ReadFitsSpectrum(path);
+        // CFITSIO reads a FITS file itself, and one compressed with gzip, as archives hand them out.
+        if (contents.starts_with("SIMPLE  =") || contents.starts_with("\x1f\x8b")) return ReadFitsSpectrum(path);
     }
     if (std::ferror(file.get())) return {std::nullopt, "it cannot be read to its end"};
     return ParseTextSpectrum(contents);

@@ -23,7 +23,8 @@ struct MeasuredSpectrumRead {
     std::string Problem;
 };
 
-// Reads a FITS file or a text file of wavelength and flux columns, told apart by the first bytes.
+// Reads a FITS file (gzipped or not) or a text file of wavelength and flux columns, told apart by
+// the first bytes.
 MeasuredSpectrumRead ReadMeasuredSpectrum(const std::string& path);
 
 }  // namespace spectrometer

@@ -72,6 +72,14 @@ TEST(FitsSpectrum, ImagesReadBackOnTheirAxisInEachLayout) {
         ++ran;
     }
     EXPECT_EQ(ran, static_cast<int>(cases.size()));
+
+    // As archives hand them out, compressed.
+    const std::string gzipped = (dir.Path() / "bess.fits.gz").string();
+    WriteFitsImage(gzipped, Ramp(100), {{"CRVAL1", 3900.0}, {"CDELT1", 2.0}, {"OBJECT", "zet Tau"}});
+    const MeasuredSpectrumRead read = ReadMeasuredSpectrum(gzipped);
+    ASSERT_TRUE(read.Spectrum) << read.Problem;
+    EXPECT_EQ(read.Spectrum->Wavelength.back(), 3900.0 + 2.0 * 99);
+    EXPECT_EQ(read.Spectrum->Object, "zet Tau");
 }
 
 struct RefusedCase {

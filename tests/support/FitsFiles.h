@@ -35,10 +35,15 @@ inline void WriteKeys(fitsfile* file, const std::vector<FitsKey>& keys, int& sta
     }
 }
 
+// A name ending in ".gz" is written compressed with gzip.
 inline fitsfile* Create(const std::string& path, int& status) {
     fitsfile* file = nullptr;
     std::remove(path.c_str());
-    fits_create_diskfile(&file, path.c_str(), &status);
+    if (path.ends_with(".gz")) {
+        fits_create_file(&file, path.c_str(), &status);
+    } else {
+        fits_create_diskfile(&file, path.c_str(), &status);
+    }
     return file;
 }
 
