@@ -48,6 +48,8 @@ TEST(QtHostTest, TheFileDialogStartsInItsDirectoryAndGivesTheChosenPath) {
             if (choose) {
                 dialog->selectFile("vega.fits");
                 QMetaObject::invokeMethod(dialog, "accept");
+                // A file it cannot find keeps the dialog open: the test fails instead of waiting.
+                QTimer::singleShot(200, dialog, [dialog] { QMetaObject::invokeMethod(dialog, "reject"); });
             } else {
                 QMetaObject::invokeMethod(dialog, "reject");
             }
