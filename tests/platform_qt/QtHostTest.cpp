@@ -40,23 +40,23 @@ TEST(QtHostTest, TheFileDialogStartsInItsDirectoryAndGivesTheChosenPath) {
     for (const bool choose : {true, false}) {
         SCOPED_TRACE(choose ? "chosen" : "cancelled");
         QString shownDirectory;
-        QTimer::singleShot(0, [&shownDirectory, choose] {
+        const QString expected = QDir(QString::fromStdString(dir.Path().string())).absolutePath();
+        QTimer::singleShot(0, [&shownDirectory, &expected, choose] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr) << "a file dialog is up";
             shownDirectory = dialog->directory().absolutePath();
             EXPECT_EQ(dialog->windowTitle(), "Load Own Spectrum");
-            if (choose) {
+            // Elsewhere the file is not there to choose: the dialog would wait behind its warning.
+            if (choose && shownDirectory == expected) {
                 dialog->selectFile("vega.fits");
                 QMetaObject::invokeMethod(dialog, "accept");
-                // A file it cannot find keeps the dialog open: the test fails instead of waiting.
-                QTimer::singleShot(200, dialog, [dialog] { QMetaObject::invokeMethod(dialog, "reject"); });
             } else {
                 QMetaObject::invokeMethod(dialog, "reject");
             }
         });
         const std::string chosen =
             host.AskOpenFileName(nullptr, "Load Own Spectrum", dir.Path().string(), "Spectra (*.fits);;All files (*)");
-        EXPECT_EQ(shownDirectory, QDir(QString::fromStdString(dir.Path().string())).absolutePath());
+        EXPECT_EQ(shownDirectory, expected);
         EXPECT_EQ(chosen, choose ? (dir.Path() / "vega.fits").string() : "");
     }
 }
