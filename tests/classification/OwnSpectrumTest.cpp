@@ -4,6 +4,7 @@
 #include <string>
 
 #include "classification/ClassificationWindowFixture.h"
+#include "resources/ResultsDialogs.h"
 
 namespace classification::testing {
 namespace {
@@ -45,6 +46,17 @@ TEST_F(OwnSpectrumTest, ASpectrumOfAnotherProgramBecomesTheUnknown) {
     const std::string told = host.Messages().back().Text;
     EXPECT_NE(told.find("'HD 172167 Vega': 3850.0 to 4550.0 A, rebinned to 1.00 A"), std::string::npos) << told;
     EXPECT_NE(told.find("No radial velocity"), std::string::npos) << "flat standards have no lines to correlate: " << told;
+
+    // Recorded as any unknown: the object field offers its name.
+    std::string offered;
+    host.ScriptDialog("SP_CLASS", [&offered](DialogDriver& d) {
+        offered = d.Text(resources::RecordObjectField);
+        d.Type(resources::RecordTypeField, "A0 V");
+        d.Press(platform::IdOk);
+    });
+    host.Command(w, CmRecord);
+    EXPECT_EQ(offered, "HD 172167 Ve");
+    ASSERT_EQ(w.Results.Count(), 1);
     EXPECT_TRUE(host.AllScriptsUsed()) << host.UnusedScripts();
 }
 
