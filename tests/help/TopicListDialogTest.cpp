@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "help/HelpTestFiles.h"
 #include "help/TopicListDialog.h"
@@ -74,6 +75,22 @@ TEST_F(TopicListDialogTest, CancelKeepsTheCallersIndex) {
     EXPECT_EQ(index, 2);
 }
 
+// A caller's index past the list's end selects nothing; OK then has no topic to give.
+TEST_F(TopicListDialogTest, OkWithNothingSelectedCancels) {
+    std::uint16_t index = 9;
+    int shownSelection = 0;
+    host.ScriptDialog("HELP_LIST", [&](DialogDriver& d) {
+        shownSelection = d.Target().Control(IdTopicList).Selection;
+        d.Press(platform::IdOk);
+    });
+    TopicListDialog dialog(nullptr, *list, index);
+    dialog.Execute();
+    EXPECT_EQ(shownSelection, -1);
+    EXPECT_FALSE(dialog.Accepted);
+    EXPECT_EQ(index, 9);
+    EXPECT_TRUE(host.Messages().empty());
+}
+
 TEST_F(TopicListDialogTest, ADoubleClickActsAsOk) {
     std::uint16_t index = 0;
     host.ScriptDialog("HELP_LIST", [](DialogDriver& d) {
@@ -84,6 +101,41 @@ TEST_F(TopicListDialogTest, ADoubleClickActsAsOk) {
     dialog.Execute();
     EXPECT_TRUE(dialog.Accepted);
     EXPECT_EQ(index, 3);
+}
+
+TEST_F(TopicListDialogTest, OkOnAHeadingInAnyCaseKeepsTheListOpen) {
+    struct Case {
+        std::string keyword;
+        bool heading;
+    };
+    const std::vector<Case> cases = {
+        {"begin", true}, {"BEGIN", true}, {"BeGiN", true}, {"beginner", false}, {"begin.hlp", false},
+    };
+    ASSERT_FALSE(cases.empty());
+    for (const Case& c : cases) {
+        SCOPED_TRACE("the first entry's file is '" + c.keyword + "'");
+        const auto keyed =
+            LoadHelpTopicList(WriteTextFile(directory, "K.LST", "'Heading' '" + c.keyword + "'\r\n'Topic' 't.hlp'\r\n"));
+        const std::size_t messages = host.Messages().size();
+        if (c.heading) host.AnswerMessage("Topic Heading", platform::IdOk);
+        bool stayedOpen = false;
+        host.ScriptDialog("HELP_LIST", [&](DialogDriver& d) {
+            d.Select(IdTopicList, 0);
+            d.Press(platform::IdOk);
+            stayedOpen = !d.Target().Ended();
+            if (stayedOpen) {
+                d.Select(IdTopicList, 1);
+                d.Press(platform::IdOk);
+            }
+        });
+        std::uint16_t index = 5;
+        TopicListDialog dialog(nullptr, *keyed, index);
+        dialog.Execute();
+        EXPECT_EQ(stayedOpen, c.heading);
+        EXPECT_EQ(host.Messages().size() - messages, c.heading ? 1u : 0u);
+        EXPECT_TRUE(dialog.Accepted);
+        EXPECT_EQ(index, c.heading ? 1 : 0) << "the topic under the heading, or the entry itself";
+    }
 }
 
 }  // namespace
