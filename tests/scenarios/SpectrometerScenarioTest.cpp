@@ -423,6 +423,25 @@ TEST_F(Spectrometer, TheReadoutCoversTheChannelsUpTo240PixelsAboveTheBase) {
     MouseAt(window, ScriptedHost::MouseAction::Up, {PlotLeft + 300, PlotBase - 100});
 }
 
+// A reading may be taken while the telescope still slews; the slew's end leaves the telescope alone.
+TEST_F(Spectrometer, ASlewEndingDuringAReadingLeavesTheTelescopeControlsToTheReading) {
+    auto& main = Observe();
+    auto& control = *main.TelescopeControl;
+    const observatory::StarRecord alcyone = AimAt(main, "Alcyone");
+    control.SlewTo(alcyone.RA + 0.001L, alcyone.Dec);
+    ASSERT_EQ(control.Motion, observatory::MotionState::Slewing);
+    auto& window = TakeReading(main);
+    host().Advance(3000);  // a slew near the field's centre takes about 2 s
+    EXPECT_FALSE(control.Moving) << "the slew has ended";
+    EXPECT_TRUE(TelescopeButtonsEnabled(control, false)) << "the telescope stays put while it reads";
+    EXPECT_FALSE(Panel(main).Button(BnTakeReading).Enabled);
+
+    host().AnswerMessage("Exit From Spectrometer", IdOk);
+    host().Command(window, CmSpectrometerReturn);
+    EXPECT_TRUE(TelescopeButtonsEnabled(control, true));
+    EXPECT_TRUE(Panel(main).Button(BnTakeReading).Enabled);
+}
+
 TEST_F(Spectrometer, QuittingWithTheSpectrometerOpenEndsCleanly) {
     auto& main = Observe([](app::ExerciseOptions& o) { o.ReminderFile.clear(); });
     auto& window = ReadAlcyone(main);
