@@ -31,8 +31,9 @@ using platform::IdOk;
 using platform::IdYes;
 using platform::scripted::DialogDriver;
 
-constexpr int DomeTicks = 101;  // 0.01 a tick, added up in extended reals, reaches 1.0 on the 101st
-constexpr int DomeTickMs = 20;
+// 0.01 a tick, added up in extended reals, reaches 1.0 on the 101st; the dome's 20 ms timer runs at
+// the system tick of 54.925 ms, so the dome takes 5.5 s.
+constexpr int DomeTicks = 101;
 constexpr int ViewSize = 315;
 constexpr int ViewCentre = 158;  // 157.5 rounded to even
 const platform::Color DomeColour = platform::Rgb(136, 0, 0);
@@ -65,7 +66,7 @@ protected:
 
     void OpenDome(app::SpectraMainWindow& main) {
         host().Click(Control(main), BnDome);
-        host().Advance(DomeTicks * DomeTickMs);
+        host().AdvanceTicks(DomeTicks);
     }
 
     // Dome open, tracking on: the telescope can be moved.
@@ -165,10 +166,11 @@ TEST_F(Observatory, TheDomeOpensAndClosesStepByStep) {
     auto& sky = Sky(main);
 
     host().Click(control, BnDome);
+    const std::int64_t clicked = host().Time().ElapsedMs();
     EXPECT_EQ(control.DomeState, Dome::Opening);
     EXPECT_FALSE(control.Button(BnTracking).Enabled);
     EXPECT_FALSE(ObservingMenusEnabled(main));
-    host().Advance(50 * DomeTickMs);
+    host().AdvanceTicks(50);
     EXPECT_NEAR(control.SlitFraction, 0.5L, 1e-9L);
     EXPECT_EQ(control.DomeState, Dome::Opening);
     // Each frame goes up one tick late: the view shows the slit at 0.49.
@@ -176,10 +178,11 @@ TEST_F(Observatory, TheDomeOpensAndClosesStepByStep) {
     EXPECT_EQ(ViewPixel(sky, 157 - 77 - 3, 100), DomeColour) << "beside the slit";
     EXPECT_FALSE(control.MonitorLamp.On());
 
-    host().Advance((DomeTicks - 50 - 1) * DomeTickMs);
+    host().AdvanceTicks(DomeTicks - 50 - 1);
     EXPECT_EQ(control.DomeState, Dome::Opening);
-    host().Advance(DomeTickMs);
+    host().AdvanceTicks(1);
     EXPECT_EQ(control.DomeState, Dome::Open);
+    EXPECT_EQ(host().Time().ElapsedMs() - clicked, 5547) << "101 ticks of 54.925 ms";
     EXPECT_EQ(control.SlitFraction, 1.0L);
     EXPECT_TRUE(control.MonitorLamp.On());
     EXPECT_TRUE(control.Button(BnTracking).Enabled);
@@ -192,7 +195,7 @@ TEST_F(Observatory, TheDomeOpensAndClosesStepByStep) {
     EXPECT_EQ(control.DomeState, Dome::Closing);
     EXPECT_FALSE(control.Button(BnTracking).Enabled);
     EXPECT_FALSE(ObservingMenusEnabled(main));
-    host().Advance(DomeTicks * DomeTickMs);
+    host().AdvanceTicks(DomeTicks);
     EXPECT_EQ(control.DomeState, Dome::Closed);
     EXPECT_EQ(control.SlitFraction, 0.0L);
     EXPECT_FALSE(control.MonitorLamp.On());
@@ -227,7 +230,7 @@ TEST_F(Observatory, TrackingFreesTheMotionControlsAndStopsTheDrift) {
     host().Click(control, BnDome);
     EXPECT_FALSE(control.Button(BnTracking).Enabled);
     EXPECT_TRUE(MotionControlsEnabled(control, false));
-    host().Advance(DomeTicks * DomeTickMs);
+    host().AdvanceTicks(DomeTicks);
     EXPECT_TRUE(control.Button(BnTracking).Enabled);
     host().Click(control, BnTracking);
     EXPECT_FALSE(control.Tracking);
@@ -266,6 +269,30 @@ TEST_F(Observatory, TheSlewRateCycles) {
         shown.push_back(rate());
     }
     EXPECT_EQ(shown, (std::vector<int>{8, 16, 1, 2, 4}));
+
+    // The direction buttons step at their own pace, well above the system tick.
+    struct Case {
+        int rate;
+        int periodMs;
+    };
+    const Case cases[] = {{1, 500}, {2, 250}, {4, 125}, {8, 125}};
+    int ran = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE("rate " + std::to_string(c.rate));
+        while (rate() != c.rate) host().Click(control, BnSlewRate);
+        const long double dec = control.Dec;
+        host().HeldButton(control, BnNorth, ButtonAction::Pressed);
+        host().Advance(c.periodMs - 1);
+        EXPECT_EQ(control.Dec, dec) << "not yet";
+        host().Advance(1);
+        EXPECT_GT(control.Dec, dec) << "one step";
+        const long double once = control.Dec;
+        host().Advance(c.periodMs);
+        EXPECT_NEAR(control.Dec - dec, 2 * (once - dec), 1e-12L) << "and another a period later";
+        host().HeldButton(control, BnNorth, ButtonAction::Released);
+        ++ran;
+    }
+    EXPECT_EQ(ran, 4);
 }
 
 TEST_F(Observatory, ADirectionButtonMovesTheTelescopeWhileItIsHeld) {
@@ -545,7 +572,7 @@ TEST_F(Observatory, AccessingAnotherTelescopeClosesTheDomeFirst) {
     EXPECT_FALSE(ObservingMenusEnabled(main));
     EXPECT_FALSE(control.Button(BnDome).Enabled);
 
-    host().Advance(DomeTicks * DomeTickMs);
+    host().AdvanceTicks(DomeTicks);
     EXPECT_EQ(control.DomeState, Dome::Closed);
     EXPECT_EQ(ViewPixel(sky, 200, 200), platform::White) << "now the access screen";
     EXPECT_FALSE(ObservingMenusEnabled(main));

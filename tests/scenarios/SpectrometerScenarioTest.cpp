@@ -68,13 +68,13 @@ TEST_F(Spectrometer, FromTakeSpectraToTheClassificationOfTheSavedReading) {
     EXPECT_FALSE(window.GetMenu()->IsCommandAvailable(CmStartCount));
     EXPECT_FALSE(window.GetMenu()->IsCommandAvailable(CmSave)) << "nothing is saved while it counts";
     EXPECT_FALSE(window.GetMenu()->IsCommandAvailable(CmSpectrometerReturn));
-    host().Advance(30);
+    host().AdvanceTicks(1);
     EXPECT_GT(window.Reading.TotalStar, 0);
     EXPECT_TRUE(ShowsText(window, {PlotLeft, PlotBase + 30}, "Object: Alcyone"));
     // The magnitude is the star file's, whatever the bundled data holds.
     EXPECT_TRUE(ShowsText(window, {PlotLeft, PlotBase + 50},
                           "Apparent Magnitude (V): " + foundation::RealToText(alcyone.VMag, 2)));
-    EXPECT_TRUE(ShowsText(window, {PlotLeft, PlotBase + 90}, "Integration (Seconds): 0.0"));
+    EXPECT_TRUE(ShowsText(window, {PlotLeft, PlotBase + 90}, "Integration (Seconds): 0.1")) << "54 ms";
     // The brightest channel stands 200 pixels above the base line.
     int brightest = 0;
     for (int i = 0; i < spectrometer::ChannelCount; ++i) {
@@ -84,7 +84,7 @@ TEST_F(Spectrometer, FromTakeSpectraToTheClassificationOfTheSavedReading) {
     host().Command(window, CmStopCount);
     EXPECT_TRUE(window.HasStoppedData);
     EXPECT_TRUE(window.GetMenu()->IsCommandAvailable(CmSave));
-    EXPECT_TRUE(ShowsText(window, {PlotLeft, PlotBase + 90}, "Integration (Seconds): 0.0"));
+    EXPECT_TRUE(ShowsText(window, {PlotLeft, PlotBase + 90}, "Integration (Seconds): 0.1"));
 
     // The readout at both ends of the plot, the crosshair while the button is down.
     MouseAt(window, ScriptedHost::MouseAction::Down, {PlotLeft, PlotBase - 100});
@@ -224,6 +224,33 @@ TEST_F(Spectrometer, AStarWithoutASpectrumOpensNothingAndGivesTheTelescopeBack) 
     EXPECT_TRUE(ClassifyAvailable(main));
 }
 
+// Counting steps at the pace of the system clock: TimerWaitMs below one tick (54.925 ms) gives a
+// step every tick, longer waits keep their length; the time shown is the time counted.
+TEST_F(Spectrometer, CountingStepsAtThePlatformsPace) {
+    struct Case {
+        int timerWaitMs;
+        int stepsIn10s;
+    };
+    const Case cases[] = {{0, 182}, {1, 182}, {100, 100}, {1000, 10}};
+    int ran = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE("TimerWaitMs " + std::to_string(c.timerWaitMs));
+        NewRun();
+        auto& main = Observe([&](app::ExerciseOptions& o) {
+            o.TimerWaitMs = static_cast<std::int16_t>(c.timerWaitMs);
+            o.BasePhotonCount = 1;  // far from the S/N limit after 182 steps
+        });
+        auto& window = ReadAlcyone(main);
+        host().Command(window, CmStartCount);
+        host().Advance(10000);
+        EXPECT_EQ(host().TimerTicks(window, SpectrometerWindow::StepTimer), c.stepsIn10s);
+        host().Command(window, CmStopCount);
+        EXPECT_TRUE(ShowsText(window, {PlotLeft, PlotBase + 90}, "Integration (Seconds): 10.0"));
+        ++ran;
+    }
+    EXPECT_EQ(ran, 4);
+}
+
 TEST_F(Spectrometer, TheSignalToNoiseLimitStopsTheCount) {
     // A bright star and many photons a step reach the limit within a few hundred steps.
     auto& main = Observe([](app::ExerciseOptions& o) { o.BasePhotonCount = 5000; });
@@ -236,19 +263,31 @@ TEST_F(Spectrometer, TheSignalToNoiseLimitStopsTheCount) {
               "To Conserve Telescopic Resources,\r\nFurther Integration of This Spectrum\r\nIs Not Allowed!");
     EXPECT_TRUE(window.HasStoppedData);
     EXPECT_GT(window.Reading.CountingSignalToNoise(), 1000.0L);
-    EXPECT_TRUE(window.GetMenu()->IsCommandAvailable(CmStartCount));
     const std::int64_t total = window.Reading.Total;
-    const int beeps = host().BeepCount();
-    host().Advance(100);
+    host().Advance(1000);
     EXPECT_EQ(window.Reading.Total, total) << "the count has stopped";
 
-    // A resumed count stops again after one step.
-    host().AnswerMessage("S/N Exceeds 1000!", IdOk);
-    host().Command(window, CmStartCount);
-    host().Advance(1);
-    EXPECT_EQ(MessageCount("S/N Exceeds 1000!"), 2);
-    EXPECT_EQ(host().BeepCount(), beeps + 1);
-    EXPECT_FALSE(window.GetMenu()->IsCommandAvailable(CmStopCount));
+    // No further integration: Start/Resume stays grayed, and a saved reading stays saved.
+    platform::Menu& menu = *window.GetMenu();
+    EXPECT_FALSE(menu.IsCommandAvailable(CmStartCount));
+    EXPECT_FALSE(menu.IsCommandAvailable(CmStopCount));
+    EXPECT_TRUE(menu.IsCommandAvailable(CmSave));
+    EXPECT_TRUE(menu.IsCommandAvailable(CmSpectrometerReturn));
+    ScriptSave("4");
+    host().Command(window, CmSave);
+    ASSERT_FALSE(window.UnsavedCounts);
+    const std::string saved = ReadFile("Demo004.CSP");
+    window.StartCount();  // as a stray accelerator would
+    host().Advance(1000);
+    EXPECT_EQ(window.Reading.Total, total) << "no step ran";
+    EXPECT_FALSE(window.UnsavedCounts) << "the saved mark stands";
+    EXPECT_TRUE(ClassifyAvailable(main));
+    EXPECT_FALSE(menu.IsCommandAvailable(CmStartCount));
+    EXPECT_EQ(MessageCount("S/N Exceeds 1000!"), 1);
+    host().AnswerMessage("Exit From Spectrometer", IdOk);
+    host().Command(window, CmSpectrometerReturn);
+    EXPECT_EQ(Panel(main).Spectrometer, nullptr) << "returned without being asked to save again";
+    EXPECT_EQ(ReadFile("Demo004.CSP"), saved);
 }
 
 TEST_F(Spectrometer, TheTextsFollowTheMagnitudeOptionAndComeBackWithARepaint) {
@@ -256,11 +295,15 @@ TEST_F(Spectrometer, TheTextsFollowTheMagnitudeOptionAndComeBackWithARepaint) {
     auto& window = ReadAlcyone(main);
     const platform::Rect magnitudeLine{PlotLeft, PlotBase + 50, 400, PlotBase + 65};
     host().Command(window, CmStartCount);
-    host().Advance(10);
+    host().AdvanceTicks(1);
     EXPECT_TRUE(AreaIsWhite(window, magnitudeLine)) << "no magnitude while counting";
-    // A repaint while counting shows the axes and points only, until the next step.
+    // A repaint while counting keeps the object's line; the count lines come with the next step.
     host().Expose(window);
-    EXPECT_TRUE(AreaIsWhite(window, {PlotLeft, PlotBase + 30, 250, PlotBase + 45}));
+    EXPECT_TRUE(ShowsText(window, {PlotLeft, PlotBase + 30}, "Object: Alcyone"));
+    EXPECT_TRUE(AreaIsWhite(window, magnitudeLine));
+    EXPECT_TRUE(AreaIsWhite(window, {PlotLeft, PlotBase + 70, 400, PlotBase + 105}));
+    host().AdvanceTicks(1);
+    EXPECT_FALSE(AreaIsWhite(window, {PlotLeft, PlotBase + 70, 400, PlotBase + 105}));
     host().Command(window, CmStopCount);
     host().Expose(window);
     EXPECT_TRUE(ShowsText(window, {PlotLeft, PlotBase + 30}, "Object: Alcyone"));
@@ -281,11 +324,67 @@ TEST_F(Spectrometer, TheTextsFollowTheMagnitudeOptionAndComeBackWithARepaint) {
     }
 }
 
+// Restoring the window while counting: every line of what is being read comes back at once, with
+// the magnitude caption that counting shows.
+TEST_F(Spectrometer, ARepaintWhileCountingKeepsTheObjectLines) {
+    struct Case {
+        const char* name;
+        long double dRA;  // off Alcyone
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases = {
+        {"in the slit", 0.0L, {"Object: Alcyone", "Apparent Magnitude (V): "}},
+        {"beside it", 0.0003L, {"Reading Sky"}},
+    };
+    int ran = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewRun();
+        auto& main = Observe();
+        const observatory::StarRecord alcyone = Star(main, "Alcyone");
+        PointAt(main, alcyone.RA + c.dRA, alcyone.Dec);
+        InstrumentView(main);
+        auto& window = TakeReading(main);
+        host().Command(window, CmStartCount);
+        host().AdvanceTicks(3);
+        host().WindowManagerMinimize(window);
+        host().Restore(window);
+        std::vector<std::string> lines = c.lines;
+        if (lines.size() > 1) lines[1] += foundation::RealToText(alcyone.VMag, 2);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            EXPECT_TRUE(ShowsText(window, {PlotLeft, PlotBase + 30 + 20 * static_cast<int>(i)}, lines[i])) << lines[i];
+        }
+        host().Command(window, CmStopCount);
+        ++ran;
+    }
+    EXPECT_EQ(ran, 2);
+}
+
+// Sky counts taken beside a star are saved as sky, not under the star's name, and load back so.
+TEST_F(Spectrometer, ASkyReadingBesideAStarIsSavedWithoutItsName) {
+    auto& main = Observe();
+    const observatory::StarRecord alcyone = Star(main, "Alcyone");
+    PointAt(main, alcyone.RA + 0.0003L, alcyone.Dec);
+    InstrumentView(main);
+    auto& window = TakeReading(main);
+    ASSERT_EQ(Panel(main).Target->Name, "Alcyone") << "the nearest star is the target";
+    ASSERT_TRUE(window.Reading.NoStar);
+    Count(window, 5);
+    ScriptSave("3");
+    host().Command(window, CmSave);
+    EXPECT_EQ(ReadFile("Demo003.CSP").substr(0, 8), "3900.00 ") << "no header line";
+    const spectrometer::Spectrum loaded = spectrometer::LoadSpectrum("Demo003.CSP");
+    ASSERT_TRUE(loaded.Loaded);
+    EXPECT_EQ(loaded.Name, "");
+    EXPECT_EQ(loaded.Magnitude, spectrometer::NoMagnitude);
+    EXPECT_EQ(loaded.Values.size(), static_cast<std::size_t>(spectrometer::ChannelCount));
+}
+
 TEST_F(Spectrometer, TheMouseReadsNothingBeforeTheFirstStop) {
     auto& main = Observe();
     auto& window = ReadAlcyone(main);
     host().Command(window, CmStartCount);
-    host().Advance(5);
+    host().AdvanceTicks(1);
     MouseAt(window, ScriptedHost::MouseAction::Down, {PlotLeft + 100, PlotBase - 50});
     EXPECT_FALSE(window.Tracking);
     EXPECT_EQ(host().Cursor(), platform::CursorKind::Arrow);
@@ -378,14 +477,14 @@ TEST_F(Spectrometer, DestroyingTheWindowGivesBackThePanels) {
     auto& main = Observe();
     auto& window = ReadAlcyone(main);
     host().Command(window, CmStartCount);
-    host().Advance(5);
+    host().AdvanceTicks(1);
     window.Destroy();
     host().ProcessPending();
     EXPECT_EQ(Panel(main).Spectrometer, nullptr);
     EXPECT_TRUE(TelescopeButtonsEnabled(*main.TelescopeControl, true));
     EXPECT_TRUE(Panel(main).Button(BnTakeReading).Enabled);
     EXPECT_TRUE(ClassifyAvailable(main));
-    host().Advance(50);  // no step timer outlives the window
+    host().AdvanceTicks(2);  // no step timer outlives the window
 }
 
 // The mouse reads the plot from its base line up to 240 pixels above it, past the brightest channel's
@@ -446,7 +545,7 @@ TEST_F(Spectrometer, QuittingWithTheSpectrometerOpenEndsCleanly) {
     auto& main = Observe([](app::ExerciseOptions& o) { o.ReminderFile.clear(); });
     auto& window = ReadAlcyone(main);
     host().Command(window, CmStartCount);
-    host().Advance(5);
+    host().AdvanceTicks(1);
     host().AnswerMessage("** Exercise Finished? **", IdYes);
     host().Command(main, resources::CmQuit);
     EXPECT_TRUE(host().LoopEnded());
