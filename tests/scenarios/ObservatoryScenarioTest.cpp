@@ -275,8 +275,8 @@ TEST_F(Observatory, TheSlewRateCycles) {
         int rate;
         int periodMs;
     };
-    const Case cases[] = {{1, 500}, {2, 250}, {4, 125}, {8, 125}};
-    int ran = 0;
+    const std::vector<Case> cases = {{1, 500}, {2, 250}, {4, 125}, {8, 125}};
+    ASSERT_FALSE(cases.empty());
     for (const Case& c : cases) {
         SCOPED_TRACE("rate " + std::to_string(c.rate));
         while (rate() != c.rate) host().Click(control, BnSlewRate);
@@ -290,9 +290,7 @@ TEST_F(Observatory, TheSlewRateCycles) {
         host().Advance(c.periodMs);
         EXPECT_NEAR(control.Dec - dec, 2 * (once - dec), 1e-12L) << "and another a period later";
         host().HeldButton(control, BnNorth, ButtonAction::Released);
-        ++ran;
     }
-    EXPECT_EQ(ran, 4);
 }
 
 TEST_F(Observatory, ADirectionButtonMovesTheTelescopeWhileItIsHeld) {
@@ -717,15 +715,15 @@ TEST_F(Observatory, DomePressedWhileItMovesTurnsItBack) {
 
         host().Click(control, BnDome);
         EXPECT_EQ(control.DomeState, c.moving);
-        host().Advance(30 * DomeTickMs);
+        host().AdvanceTicks(30);
         const long double turnedAt = control.SlitFraction;
         EXPECT_NEAR(turnedAt, start + c.direction * 0.30L, 1e-9L);
 
         host().Click(control, BnDome);
         EXPECT_EQ(control.DomeState, c.turned);
-        host().Advance(10 * DomeTickMs);
+        host().AdvanceTicks(10);
         EXPECT_NEAR(control.SlitFraction, turnedAt - c.direction * 0.10L, 1e-9L) << "back from where it was";
-        host().Advance(DomeTicks * DomeTickMs);
+        host().AdvanceTicks(DomeTicks);
         EXPECT_EQ(control.DomeState, rest);
         EXPECT_EQ(control.SlitFraction, start);
     }
@@ -747,7 +745,7 @@ TEST_F(Observatory, BehindTheClosedDomeTheSkyTurnsOnlyWhileTrackingIsOff) {
         auto& sky = Sky(main);
         if (!c.tracking) OpenDome(main);
         host().Click(control, BnDome);
-        host().Advance(DomeTicks * DomeTickMs);
+        host().AdvanceTicks(DomeTicks);
         ASSERT_EQ(control.DomeState, Dome::Closed);
 
         const long double ra = control.RA;
@@ -767,16 +765,16 @@ TEST_F(Observatory, ADomeReopenedWithTrackingOnGivesBackTheMotionControlsAndTheR
     ASSERT_TRUE(takeReading.Enabled);
 
     host().Click(control, BnDome);
-    host().Advance(DomeTicks * DomeTickMs);
+    host().AdvanceTicks(DomeTicks);
     ASSERT_EQ(control.DomeState, Dome::Closed);
     ASSERT_TRUE(control.Tracking);
     EXPECT_TRUE(MotionControlsEnabled(control, false));
     EXPECT_FALSE(takeReading.Enabled);
 
     host().Click(control, BnDome);
-    host().Advance((DomeTicks - 1) * DomeTickMs);
+    host().AdvanceTicks(DomeTicks - 1);
     EXPECT_TRUE(MotionControlsEnabled(control, false)) << "still opening";
-    host().Advance(DomeTickMs);
+    host().AdvanceTicks(1);
     EXPECT_EQ(control.DomeState, Dome::Open);
     EXPECT_TRUE(control.Tracking);
     EXPECT_EQ(control.Motion, MotionState::None) << "tracking: no drift";

@@ -336,7 +336,7 @@ TEST_F(Spectrometer, ARepaintWhileCountingKeepsTheObjectLines) {
         {"in the slit", 0.0L, {"Object: Alcyone", "Apparent Magnitude (V): "}},
         {"beside it", 0.0003L, {"Reading Sky"}},
     };
-    int ran = 0;
+    ASSERT_FALSE(cases.empty());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         NewRun();
@@ -355,9 +355,7 @@ TEST_F(Spectrometer, ARepaintWhileCountingKeepsTheObjectLines) {
             EXPECT_TRUE(ShowsText(window, {PlotLeft, PlotBase + 30 + 20 * static_cast<int>(i)}, lines[i])) << lines[i];
         }
         host().Command(window, CmStopCount);
-        ++ran;
     }
-    EXPECT_EQ(ran, 2);
 }
 
 // Sky counts taken beside a star are saved as sky, not under the star's name, and load back so.
