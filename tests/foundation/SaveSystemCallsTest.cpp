@@ -68,8 +68,9 @@ protected:
     // The calls of one save by the probe; expects it to succeed.
     std::vector<Call> Traced(const std::string& how, const fs::path& file, const std::string& text) {
         const fs::path log = directory.Path() / ("trace-" + how);
+        // LeakSanitizer cannot run under ptrace: a sanitized probe is traced with it off.
         const std::string command =
-            "strace -qq -s 4096 -e trace=open,openat,write,fsync,fdatasync,close,rename,renameat,renameat2,"
+            "ASAN_OPTIONS=detect_leaks=0 strace -qq -s 4096 -e trace=open,openat,write,fsync,fdatasync,close,rename,renameat,renameat2,"
             "link,linkat,flock -o " + Quoted(log.string()) + " " + Quoted(ORVE_SAVE_PROBE) + " " + how + " " +
             Quoted(file.string()) + " " + Quoted(text);
         EXPECT_EQ(std::system(command.c_str()), 0) << command;
