@@ -7,7 +7,10 @@ set -euo pipefail
 # poppler-utils' pdftotext reads back the printing test's PDF.
 packages=(cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           qt6-base-dev fonts-dejavu-core xvfb xauth python3 imagemagick poppler-utils
-          desktop-file-utils appstream dpkg-dev file lintian clang libclang-rt-14-dev)
+          desktop-file-utils appstream dpkg-dev file lintian clang libclang-rt-14-dev
+          # Qt's SVG generator and renderer for exported figures; rsvg-convert shows them in the tests
+          qt6-svg-dev librsvg2-bin
+          )
 
 missing=()
 for p in "${packages[@]}"; do

@@ -69,6 +69,7 @@ void SpectrometerWindow::OnCommand(int command) {
         case CmStartCount: StartCount(); break;
         case CmStopCount: StopCount(); break;
         case CmSave: Save(); break;
+        case CmExportReading: ExportReading(); break;
         case CmSpectrometerReturn: Return(); break;
         default: break;
     }
@@ -83,6 +84,7 @@ void SpectrometerWindow::SetMenuState(bool counting) {
     menu.EnableCommand(CmStopCount, counting);
     menu.EnableCommand(CmStartCount, !counting);
     menu.EnableCommand(CmSave, !counting);
+    menu.EnableCommand(CmExportReading, !counting);
     menu.EnableCommand(CmSpectrometerReturn, !counting);
     menu.DrawMenuBar();
 }
