@@ -87,6 +87,9 @@ void DrawItem(QPainter& painter, const FigureItem& item) {
             if (item.OpaqueText) painter.fillRect(area, ToQColor(item.BackgroundColour));
             QFont font = StockFont(item.TextFont);
             font.setStyleStrategy(QFont::PreferAntialias);
+            // Any letter spacing keeps Qt from joining "ff" into one glyph, which a PDF reader would
+            // then find and copy as a ligature, not as the letters; this one moves nothing visibly.
+            font.setLetterSpacing(QFont::AbsoluteSpacing, 1.0 / 64);
             painter.setFont(font);
             painter.setPen(ToQColor(item.TextColour));
             const QFontMetricsF metrics(font, painter.device());
