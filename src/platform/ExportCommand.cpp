@@ -50,11 +50,13 @@ std::string ExportFileName(std::string_view stem, std::string_view object, std::
     std::string name(stem);
     if (!name.empty() && !object.empty()) name += '-';
     name += object;
-    for (char& c : name) {
+    std::string portable;
+    for (const char c : name) {
         const auto u = static_cast<unsigned char>(c);
-        if (!(std::isalnum(u) || c == '-' || c == '_' || c == '.' || c == '+') || u >= 0x80) c = '_';
+        if (c == ' ') continue;
+        portable += (u < 0x80 && (std::isalnum(u) || c == '-' || c == '_' || c == '.' || c == '+')) ? c : '_';
     }
-    return name + std::string(extension);
+    return portable + std::string(extension);
 }
 
 std::optional<ExportFormat> FormatOfName(std::string_view path, int filter) {

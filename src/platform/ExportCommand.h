@@ -27,8 +27,9 @@ enum class ExportFormat { Png, PrintPng, Svg, Pdf, Csv };
 // The filters of the save dialog, in this order: SVG, PDF, PNG at the screen's size, PNG at 300 dpi, CSV.
 inline constexpr int PrintPngFilter = 3;
 
-// "ALovela-Star01.svg": the stem and the object joined by "-", every character that does not
-// belong in a portable file name (a space, a slash, a quote...) made "_".
+// "ALovela-Star01.svg" for the object "Star 01": the stem and the object joined by "-", without
+// spaces, every other character that does not belong in a portable file name (a slash, a quote,
+// a letter beyond ASCII) made "_".
 std::string ExportFileName(std::string_view stem, std::string_view object, std::string_view extension);
 
 // The format a file name's extension (of any case) names; a .png is the screen's size unless the

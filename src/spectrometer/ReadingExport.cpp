@@ -42,10 +42,10 @@ std::string SpectrometerWindow::ReadingCsv() const {
 void SpectrometerWindow::ExportReading() {
     // Exported only after a stop, as the menu allows: then Paint draws the whole reading.
     if (!HasStoppedData) return;
-    const platform::Rect& screen = Settings.InstrumentScreenRect;
+    // The whole client area: the last wavelength label reaches past the white that Paint fills.
     platform::ExportSource source;
-    source.Width = screen.Width() - 9;
-    source.Height = screen.Height() - 10;
+    source.Width = Settings.InstrumentScreenRect.Width();
+    source.Height = Settings.InstrumentScreenRect.Height();
     source.Title = Reading.NoStar ? std::string("Reading of the sky") : "Reading of " + Reading.StarName;
     source.Draw = [this](platform::Canvas& dc) { Paint(dc); };
     source.Csv = [this] { return ReadingCsv(); };

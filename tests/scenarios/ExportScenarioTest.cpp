@@ -84,7 +84,7 @@ TEST_F(Export, TheClassificationPlotsExportAsTheyStandInEveryFormat) {
     ASSERT_EQ(host().SaveQuestions().size(), 1u);
     const platform::SaveFileQuestion& asked = host().SaveQuestions().front();
     EXPECT_EQ(asked.Directory, fs::current_path().string()) << "the exercise directory";
-    EXPECT_EQ(asked.SuggestedName, "ALovela-G2_V.svg") << "the file stem and the object";
+    EXPECT_EQ(asked.SuggestedName, "ALovela-G2V.svg") << "the file stem and the object";
     EXPECT_EQ(asked.Owner, &window);
     const QImage image = test_support::ReadPng(png);
     ASSERT_EQ(image.width(), 550);
@@ -197,8 +197,8 @@ TEST_F(Export, AnExistingFileIsReplacedOnlyAfterAsking) {
 }
 
 TEST(ExportNames, FromTheStemTheObjectAndTheFormat) {
-    EXPECT_EQ(platform::ExportFileName("ALovela", "Star01", ".svg"), "ALovela-Star01.svg");
-    EXPECT_EQ(platform::ExportFileName("JSmith", "HD 1234/5", ".csv"), "JSmith-HD_1234_5.csv");
+    EXPECT_EQ(platform::ExportFileName("ALovela", "Star 01", ".svg"), "ALovela-Star01.svg");
+    EXPECT_EQ(platform::ExportFileName("JSmith", "HD 1234/5", ".csv"), "JSmith-HD1234_5.csv");
     EXPECT_EQ(platform::ExportFileName("", "Sky", ".png"), "Sky.png");
     EXPECT_EQ(platform::ExportFileName("Demo", "M\xFCller", ".pdf"), "Demo-M_ller.pdf");
     struct Case {
@@ -260,9 +260,9 @@ TEST_F(ReadingExport, AReadingExportsAfterAStop) {
     host().AnswerSaveFile(SaveFileAnswer{pngPath.string(), PngFilter});
     host().Command(window, observing::CmExportReading);
     const QImage image = test_support::ReadPng(pngPath);
-    ASSERT_EQ(image.width(), 631);
-    ASSERT_EQ(image.height(), 430);
-    ExpectSamePixels(image, window.OwnCanvas(), platform::Rect{0, 0, 631, 430});
+    ASSERT_EQ(image.width(), 640);
+    ASSERT_EQ(image.height(), 440);
+    ExpectSamePixels(image, window.OwnCanvas(), platform::Rect{0, 0, 640, 440});
 
     const fs::path svgPath = fs::current_path() / "reading.svg";
     host().AnswerSaveFile(SaveFileAnswer{svgPath.string(), SvgFilter});
