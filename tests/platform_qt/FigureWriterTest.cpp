@@ -103,6 +103,18 @@ TEST(FigureWriter, AnSvgHasPathsAndRealText) {
     painter.end();
     EXPECT_EQ(shown.pixel(20, 20), qRgb(0, 0, 0));
     EXPECT_EQ(shown.pixel(118, 2), qRgb(192, 192, 192));
+    // The vectors lie on the pixels the raster drew: the trace where it is black, the red line.
+    int traced = 0;
+    for (int x = 41; x < 109; ++x) {
+        for (int y = 45; y < 62; ++y) {
+            if (figure->GetPixel(x, y) != Black) continue;
+            EXPECT_LT(qGray(shown.pixel(x, y)), 100) << "trace at " << x << ", " << y;
+            ++traced;
+        }
+    }
+    EXPECT_GT(traced, 60);
+    EXPECT_GT(qRed(shown.pixel(100, 40)), 200);
+    EXPECT_LT(qGreen(shown.pixel(100, 40)), 100);
 }
 
 TEST(FigureWriter, APdfIsVectorsWithItsFontEmbedded) {
