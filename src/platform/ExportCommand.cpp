@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/FileNames.h"
 #include "foundation/NumberText.h"
 #include "foundation/TextCase.h"
 #include "foundation/TextFile.h"
@@ -90,8 +91,10 @@ bool ExportCommand(const Window* owner, const std::string& suggestedName, const 
                        MbOk | MbIconExclamation);
             continue;
         }
-        if (std::filesystem::exists(path, ec) &&
-            MessageBox(path + " Already Exists.\r\n\r\nReplace It?", "Existing File", MbYesNo | MbIconQuestion) !=
+        // The save writes to the file that the name finds regardless of case, so that one is asked about.
+        const std::string target = foundation::ResolveFileName(path);
+        if (std::filesystem::exists(target, ec) &&
+            MessageBox(target + " Already Exists.\r\n\r\nReplace It?", "Existing File", MbYesNo | MbIconQuestion) !=
                 IdYes) {
             continue;
         }

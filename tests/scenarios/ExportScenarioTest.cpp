@@ -180,10 +180,13 @@ TEST_F(Export, AnExistingFileIsReplacedOnlyAfterAsking) {
     ASSERT_EQ(host().SaveQuestions().size(), 2u) << "No shows the dialog again";
     EXPECT_EQ(host().SaveQuestions()[1].SuggestedName, "data.csv");
 
-    host().AnswerSaveFile(SaveFileAnswer{path.string(), CsvFilter});
+    // The name typed in another case finds the same file, as every file name of the program does.
+    host().AnswerSaveFile(SaveFileAnswer{(fs::current_path() / "DATA.CSV").string(), CsvFilter});
     host().AnswerMessage("Existing File", IdYes);
     host().Command(window, cls::CmExport);
+    EXPECT_EQ(LastMessage("Existing File"), path.string() + " Already Exists.\r\n\r\nReplace It?");
     EXPECT_TRUE(ReadFile("data.csv").starts_with("# Unknown: G2 V"));
+    EXPECT_FALSE(Exists("DATA.CSV"));
 
     // Without an extension the chosen filter's is taken; another extension is refused.
     ExportAs(window, cls::CmExport, "figure", PdfFilter);
