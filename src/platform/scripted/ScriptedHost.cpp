@@ -1,29 +1,15 @@
 #include "platform/scripted/ScriptedHost.h"
 
-#include <QGuiApplication>
 #include <algorithm>
 #include <cstdlib>
 
 #include "foundation/CommandWords.h"
 #include "platform/MessageBox.h"
 #include "platform/ProgramStart.h"
+#include "platform/qt/FigureWriter.h"
 #include "platform/qt/RasterCanvas.h"
 
 namespace platform::scripted {
-
-namespace {
-
-// Text drawing needs a Qt GUI application; the tests never show anything, so no screen is used.
-void EnsureGuiApplication() {
-    if (QGuiApplication::instance() != nullptr) return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "orve-tests";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-}
-
-}  // namespace
 
 // A window as the scripted host keeps it: a canvas and a few flags.
 class ScriptedPeer final : public WindowPeer {
@@ -87,7 +73,8 @@ void DialogDriver::Press(int id) {
 }
 
 ScriptedHost::ScriptedHost() {
-    EnsureGuiApplication();
+    // Text drawing needs a Qt GUI application; the tests never show anything, so no screen is used.
+    qt::EnsureGuiApplication();
     SetCurrentHost(this);
 }
 
@@ -112,6 +99,7 @@ std::string ScriptedHost::UnusedScripts() const {
     for (const auto& [name, queue] : scripts_) {
         if (!queue.empty()) unused += "dialog \"" + name + "\" x" + std::to_string(queue.size()) + "; ";
     }
+    if (!saveAnswers_.empty()) unused += "save dialog x" + std::to_string(saveAnswers_.size()) + "; ";
     // A modeless script goes when its dialog closes.
     for (const auto& [name, script] : modelessScripts_) unused += "modeless dialog \"" + name + "\"; ";
     return unused;
@@ -209,6 +197,25 @@ int ScriptedHost::SystemPaletteEntries(int count) const { return std::min(count,
 
 std::unique_ptr<Canvas> ScriptedHost::CreateMemoryCanvas(int width, int height) {
     return std::make_unique<qt::RasterCanvas>(width, height);
+}
+
+std::unique_ptr<FigureCanvas> ScriptedHost::CreateFigure(int width, int height) {
+    return qt::NewFigureCanvas(width, height);
+}
+
+// The same writer as on the screen, so that a scenario's export is the file a student gets.
+std::optional<std::string> ScriptedHost::RenderFigure(const FigureCanvas& figure, FigureFormat format) {
+    return qt::FigureBytes(figure, format);
+}
+
+std::optional<SaveFileAnswer> ScriptedHost::AskSaveFileName(const SaveFileQuestion& question) {
+    saveQuestions_.push_back(question);
+    if (saveAnswers_.empty()) {
+        throw ScriptError("unexpected save dialog \"" + question.Caption + "\" for " + question.SuggestedName);
+    }
+    std::optional<SaveFileAnswer> answer = std::move(saveAnswers_.front());
+    saveAnswers_.pop_front();
+    return answer;
 }
 
 std::unique_ptr<WindowPeer> ScriptedHost::CreatePeer(Window& window) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -73,6 +74,11 @@ public:
     // Everything queued was used up (call at the end of a scenario).
     bool AllScriptsUsed() const;
     std::string UnusedScripts() const;
+
+    // Queues what the user picks in the next save dialog; nothing is cancelling it.
+    void AnswerSaveFile(std::optional<SaveFileAnswer> answer) { saveAnswers_.push_back(std::move(answer)); }
+    // Every save dialog shown, in order, as the program asked for it.
+    const std::vector<SaveFileQuestion>& SaveQuestions() const { return saveQuestions_; }
 
     // Runs the script at every handling of waiting messages while this modeless dialog is open; the
     // script is used up when the dialog closes.
@@ -155,6 +161,9 @@ public:
     std::unique_ptr<Printer> DefaultPrinter(const std::string& fallbackFile) override;
     long StartProgram(const std::string& commandLine) override;
     bool ProgramRunning(long process) override;
+    std::unique_ptr<FigureCanvas> CreateFigure(int width, int height) override;
+    std::optional<std::string> RenderFigure(const FigureCanvas& figure, FigureFormat format) override;
+    std::optional<SaveFileAnswer> AskSaveFileName(const SaveFileQuestion& question) override;
     void DeleteLater(std::unique_ptr<Window> window) override;
     void EndMessageLoop(int code) override;
     [[noreturn]] void ExitProgram(int code) override;
@@ -179,6 +188,8 @@ private:
     std::map<std::string, std::deque<int>> answers_;
     std::map<std::string, std::deque<DialogScript>> scripts_;
     std::vector<ShownMessage> messages_;
+    std::deque<std::optional<SaveFileAnswer>> saveAnswers_;
+    std::vector<SaveFileQuestion> saveQuestions_;
     std::vector<std::string> dialogsRun_;
     std::vector<Timer> timers_;
     std::uint64_t timerOrder_ = 0;
