@@ -30,13 +30,13 @@ TEST_F(OwnSpectrumTest, ASpectrumOfAnotherProgramBecomesTheUnknown) {
     WriteAtlas();
     SpClassificationWindow& w = Open();
     const std::string path = WriteDownload("vega.txt", 385.0, 455.0);
-    host.AnswerFileDialog("Load Own Spectrum", path);
+    host.AnswerOpenFile("Load Own Spectrum", path);
     host.AnswerMessage("Spectrum Imported", platform::IdOk);
     host.Command(w, CmOwnSpectrum);
     host.ProcessPending();
 
-    ASSERT_EQ(host.FileDialogDirectories().size(), 1u);
-    EXPECT_EQ(std::filesystem::path(host.FileDialogDirectories()[0]), std::filesystem::absolute(options.DataDirectory))
+    ASSERT_EQ(host.OpenFileDirectories().size(), 1u);
+    EXPECT_EQ(std::filesystem::path(host.OpenFileDirectories()[0]), std::filesystem::absolute(options.DataDirectory))
         << "the dialog opens in the exercise's data directory";
     ASSERT_NE(w.Unknown, nullptr);
     EXPECT_EQ(w.UnknownName, "HD 172167 Ve") << "the file's OBJECT, cut to 12 characters";
@@ -65,7 +65,7 @@ TEST_F(OwnSpectrumTest, AFileThatCannotBeUsedIsToldAndTheUnknownKept) {
     SpClassificationWindow& w = Open();
     LoadFlatUnknown(0.5, "Kept");
     const std::string red = WriteDownload("red.txt", 600.0, 700.0);
-    host.AnswerFileDialog("Load Own Spectrum", red);
+    host.AnswerOpenFile("Load Own Spectrum", red);
     host.AnswerMessage("File Error", platform::IdOk);
     host.Command(w, CmOwnSpectrum);
     EXPECT_EQ(host.Messages().back().Text,
@@ -74,7 +74,7 @@ TEST_F(OwnSpectrumTest, AFileThatCannotBeUsedIsToldAndTheUnknownKept) {
                   "exercise's 3900 to 4500 A.");
     EXPECT_EQ(w.UnknownName, "Kept");
 
-    host.AnswerFileDialog("Load Own Spectrum", "");
+    host.AnswerOpenFile("Load Own Spectrum", "");
     host.Command(w, CmOwnSpectrum);
     EXPECT_EQ(w.UnknownName, "Kept") << "a cancelled dialog changes nothing";
     EXPECT_TRUE(host.AllScriptsUsed()) << host.UnusedScripts();

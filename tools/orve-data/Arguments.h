@@ -49,7 +49,18 @@ struct ImportCommand {
     std::string Prefix;           // a student's file stem; its first 5 characters begin each name
 };
 
-using Command = std::variant<HelpCommand, SpectrumCommand, SimulateCommand, CheckCommand, ClassifyCommand, ImportCommand>;
+
+// orve-data plot FILE [--standard FILE]... [--difference] [--photo] [--print] -o OUT
+struct PlotCommand {
+    std::string File;
+    std::vector<std::string> Standards;
+    bool Difference = false;
+    bool Photo = false;
+    bool Print = false;  // a .png at 300 dpi rather than at the window's size
+    std::string OutFile;
+};
+
+using Command = std::variant<HelpCommand, SpectrumCommand, SimulateCommand, CheckCommand, ClassifyCommand, PlotCommand, ImportCommand>;
 
 // The command asked for, or what is wrong with the arguments.
 struct ParsedArguments {

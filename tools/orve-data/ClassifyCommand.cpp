@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "SpectrumFit.h"
+#include "SpectrumProblem.h"
 #include "classification/AtlasStandards.h"
 #include "classification/SpectrumImport.h"
 #include "foundation/NumberText.h"
@@ -51,7 +52,7 @@ int RunClassify(const ClassifyCommand& command, std::ostream& out, std::ostream&
         if (classification::IsExerciseSpectrumFile(file)) {
             spectrum = spectrometer::LoadSpectrum(file);
             if (!spectrum.Loaded) {
-                err << "orve-data: cannot read spectrum file " << file << " (IOResult " << spectrum.IOResult << ")\n";
+                err << UnreadSpectrum(file, spectrum);
                 status = 1;
                 continue;
             }
