@@ -47,15 +47,24 @@ private:
     std::int16_t uses_ = 0;
 };
 
-// Counts the steps the window system delivers.
+double CpuSeconds(clockid_t clock) {
+    timespec t{};
+    clock_gettime(clock, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Counts the steps the window system delivers and the CPU the step handler takes.
 class CountedSpectrometer final : public spectrometer::SpectrometerWindow {
 public:
     using SpectrometerWindow::SpectrometerWindow;
     void OnTimer(int id) override {
+        const double start = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
         if (id == StepTimer) ++Steps;
         SpectrometerWindow::OnTimer(id);
+        StepCpu += CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - start;
     }
     long Steps = 0;
+    double StepCpu = 0.0;
 };
 
 // The first spectrum of the bundled index.
@@ -136,12 +145,6 @@ void RunEventsFor(int ms) {
     loop.exec();
 }
 
-double ProcessCpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
 // Counting on the Qt host at the default TimerWaitMs (a step every system tick): the steps a
 // second the student gets, the CPU a step costs with its drawing and repaint, the repaints and
 // the pixels each covers, and whether the counts are those of the photon model stepped as often
@@ -162,9 +165,11 @@ void BM_SpectrometerCountingOnQt(benchmark::State& state) {
         const long paintsBefore = counter.Paints;
         const std::int64_t areaBefore = counter.Area;
         const auto start = std::chrono::steady_clock::now();
-        const double cpuStart = ProcessCpuSeconds();
+        const double cpuStart = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+        const double stepCpuBefore = scene.Window->StepCpu;
         RunEventsFor(CountingSeconds * 1000);
-        const double cpu = ProcessCpuSeconds() - cpuStart;
+        const double cpu = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStart;
+        const double stepCpu = scene.Window->StepCpu - stepCpuBefore;
         const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
         scene.Window->OnCommand(resources::instrument::CmStopCount);
         const long steps = scene.Window->Steps - stepsBefore;
@@ -176,6 +181,9 @@ void BM_SpectrometerCountingOnQt(benchmark::State& state) {
         }
         state.counters["steps_per_s"] = static_cast<double>(steps) / elapsed.count();
         state.counters["cpu_ms_per_step"] = steps > 0 ? cpu * 1000.0 / static_cast<double>(steps) : 0.0;
+        // Of which the step handler: the photons, the points and the texts, on a cache the idle
+        // time between steps has let go cold.
+        state.counters["handler_ms_per_step"] = steps > 0 ? stepCpu * 1000.0 / static_cast<double>(steps) : 0.0;
         state.counters["cpu_share"] = cpu / elapsed.count();
         state.counters["paints_per_step"] = steps > 0 ? static_cast<double>(paints) / static_cast<double>(steps) : 0.0;
         state.counters["px_per_paint"] =
