@@ -115,9 +115,14 @@ def zone_records(path, kind, record_size, offset_bits):
         raise ValueError(f"{path}: {len(data) - offset} bytes after the last zone")
 
 
+def direction(centre, east, north, scale, x0, x1):
+    """The unit vector of a star at these offsets in its zone."""
+    return normalised(tuple(c + scale * (x0 * e + x1 * n) for c, e, n in zip(centre, east, north)))
+
+
 def position(centre, east, north, scale, x0, x1):
     """RA in hours and Dec in degrees of a star at these offsets in its zone."""
-    v = normalised(tuple(c + scale * (x0 * e + x1 * n) for c, e, n in zip(centre, east, north)))
+    v = direction(centre, east, north, scale, x0, x1)
     return (math.degrees(math.atan2(v[1], v[0])) / 15) % 24, math.degrees(math.asin(v[2]))
 
 
@@ -135,16 +140,19 @@ def signed(value, bits):
     return value - (1 << bits) if value >= 1 << (bits - 1) else value
 
 
-def read_faint_stars(directory):
-    """The Tycho stars of V 9 to 10.5: position, V and B-V."""
-    stars = []
+def faint_records(directory):
+    """Each Tycho star of V 9 to 10.5 as (its zone's centre, its unit vector, V, B-V)."""
     path = os.path.join(directory, FAINT_STAR_FILE)
     for record, centre, east, north, scale, magnitude in zone_records(path, 1, FAINT_RECORD_SIZE, 20):
         bits = int.from_bytes(record, "little")
-        ra, dec = position(centre, east, north, scale, signed(bits & 0xFFFFF, 20), signed((bits >> 20) & 0xFFFFF, 20))
-        stars.append({"ra": ra, "dec": dec, "v": magnitude(bits >> 75),
-                      "bv": ((bits >> 68) & 0x7F) * 4 / 127 - 0.5})
-    return stars
+        v = direction(centre, east, north, scale, signed(bits & 0xFFFFF, 20), signed((bits >> 20) & 0xFFFFF, 20))
+        yield centre, v, magnitude(bits >> 75), ((bits >> 68) & 0x7F) * 4 / 127 - 0.5
+
+
+def read_faint_stars(directory):
+    """The Tycho stars of V 9 to 10.5: position, V and B-V."""
+    return [{"ra": (math.degrees(math.atan2(v[1], v[0])) / 15) % 24, "dec": math.degrees(math.asin(v[2])),
+             "v": magnitude, "bv": bv} for _, v, magnitude, bv in faint_records(directory)]
 
 
 def read_stars(directory):
