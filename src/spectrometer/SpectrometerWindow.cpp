@@ -266,7 +266,8 @@ void SpectrometerWindow::OnButtonUp(platform::MouseButton button, platform::Poin
 }
 
 bool SpectrometerWindow::Save() {
-    // The questions of saving stand over the spectrometer, where the student is, not behind it.
+    // The questions of saving stand over the spectrometer, where the student is, not behind it: owned
+    // by the instrument panel, as the exercise has it, they could open under the spectrometer window.
     SaveTarget target = Host.SaveSetup;
     target.Owner = this;
     // Sky counts carry no star's name, also when a star stood beside the slit.

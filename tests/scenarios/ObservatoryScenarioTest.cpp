@@ -13,6 +13,7 @@
 #include "observatory/SkyView.h"
 #include "observatory/TelescopeControl.h"
 #include "resources/CommandIds.h"
+#include "resources/InstrumentIds.h"
 #include "resources/ObservatoryIds.h"
 #include "scenarios/ExerciseScenario.h"
 
@@ -20,6 +21,7 @@ namespace scenarios {
 namespace {
 
 using namespace resources::observing;
+using resources::instrument::BnTakeReading;
 using observatory::Dome;
 using observatory::MotionState;
 using platform::ButtonAction;
@@ -273,8 +275,8 @@ TEST_F(Observatory, TheSlewRateCycles) {
         int rate;
         int periodMs;
     };
-    const Case cases[] = {{1, 500}, {2, 250}, {4, 125}, {8, 125}};
-    int ran = 0;
+    const std::vector<Case> cases = {{1, 500}, {2, 250}, {4, 125}, {8, 125}};
+    ASSERT_FALSE(cases.empty());
     for (const Case& c : cases) {
         SCOPED_TRACE("rate " + std::to_string(c.rate));
         while (rate() != c.rate) host().Click(control, BnSlewRate);
@@ -288,9 +290,7 @@ TEST_F(Observatory, TheSlewRateCycles) {
         host().Advance(c.periodMs);
         EXPECT_NEAR(control.Dec - dec, 2 * (once - dec), 1e-12L) << "and another a period later";
         host().HeldButton(control, BnNorth, ButtonAction::Released);
-        ++ran;
     }
-    EXPECT_EQ(ran, 4);
 }
 
 TEST_F(Observatory, ADirectionButtonMovesTheTelescopeWhileItIsHeld) {
@@ -688,6 +688,98 @@ TEST_F(Observatory, NoObservatoryWindowClosesFromOutside) {
     EXPECT_FALSE(host().LoopEnded());
     OpenDome(main);
     EXPECT_EQ(Control(main).DomeState, observatory::Dome::Open) << "the observatory works on";
+}
+
+// The dome goes the other way when its button is pressed while it moves, from where it stands.
+TEST_F(Observatory, DomePressedWhileItMovesTurnsItBack) {
+    struct Case {
+        const char* what;
+        bool startsOpen;
+        Dome moving;
+        Dome turned;
+        long double direction;  // of the slit's fraction while it moves, before the turn
+    };
+    const std::vector<Case> cases = {
+        {"while opening", false, Dome::Opening, Dome::Closing, 1.0L},
+        {"while closing", true, Dome::Closing, Dome::Opening, -1.0L},
+    };
+    ASSERT_FALSE(cases.empty());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NewRun();
+        auto& main = ReadyToObserve();
+        auto& control = Control(main);
+        if (c.startsOpen) OpenDome(main);
+        const long double start = control.SlitFraction;
+        const Dome rest = control.DomeState;
+
+        host().Click(control, BnDome);
+        EXPECT_EQ(control.DomeState, c.moving);
+        host().AdvanceTicks(30);
+        const long double turnedAt = control.SlitFraction;
+        EXPECT_NEAR(turnedAt, start + c.direction * 0.30L, 1e-9L);
+
+        host().Click(control, BnDome);
+        EXPECT_EQ(control.DomeState, c.turned);
+        host().AdvanceTicks(10);
+        EXPECT_NEAR(control.SlitFraction, turnedAt - c.direction * 0.10L, 1e-9L) << "back from where it was";
+        host().AdvanceTicks(DomeTicks);
+        EXPECT_EQ(control.DomeState, rest);
+        EXPECT_EQ(control.SlitFraction, start);
+    }
+}
+
+// Behind the closed dome the telescope keeps its drift: the sky turns on, unseen, unless it tracks.
+TEST_F(Observatory, BehindTheClosedDomeTheSkyTurnsOnlyWhileTrackingIsOff) {
+    struct Case {
+        bool tracking;
+        long double pixels;  // the sky turns by in three drift intervals
+    };
+    const std::vector<Case> cases = {{false, 3.0L}, {true, 0.0L}};
+    ASSERT_FALSE(cases.empty());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tracking ? "tracking on" : "tracking off");
+        NewRun();
+        auto& main = c.tracking ? Tracking() : ReadyToObserve();
+        auto& control = Control(main);
+        auto& sky = Sky(main);
+        if (!c.tracking) OpenDome(main);
+        host().Click(control, BnDome);
+        host().AdvanceTicks(DomeTicks);
+        ASSERT_EQ(control.DomeState, Dome::Closed);
+
+        const long double ra = control.RA;
+        const long double offset = sky.OffsetX;
+        host().Advance(3 * control.DriftIntervalMs);
+        EXPECT_EQ(sky.OffsetX - offset, c.pixels);
+        EXPECT_NEAR(control.RA - ra, c.pixels * sky.Proj.RASpan / ViewSize, 1e-12L);
+        EXPECT_EQ(ViewPixel(sky, 100, 100), DomeColour) << "unseen";
+    }
+}
+
+TEST_F(Observatory, ADomeReopenedWithTrackingOnGivesBackTheMotionControlsAndTheReading) {
+    auto& main = Tracking();
+    auto& control = Control(main);
+    host().Click(control, BnMonitor);  // the instrument view, where a reading can be taken
+    auto& takeReading = main.Instrument->Button(BnTakeReading);
+    ASSERT_TRUE(takeReading.Enabled);
+
+    host().Click(control, BnDome);
+    host().AdvanceTicks(DomeTicks);
+    ASSERT_EQ(control.DomeState, Dome::Closed);
+    ASSERT_TRUE(control.Tracking);
+    EXPECT_TRUE(MotionControlsEnabled(control, false));
+    EXPECT_FALSE(takeReading.Enabled);
+
+    host().Click(control, BnDome);
+    host().AdvanceTicks(DomeTicks - 1);
+    EXPECT_TRUE(MotionControlsEnabled(control, false)) << "still opening";
+    host().AdvanceTicks(1);
+    EXPECT_EQ(control.DomeState, Dome::Open);
+    EXPECT_TRUE(control.Tracking);
+    EXPECT_EQ(control.Motion, MotionState::None) << "tracking: no drift";
+    EXPECT_TRUE(MotionControlsEnabled(control, true));
+    EXPECT_TRUE(takeReading.Enabled);
 }
 
 }  // namespace

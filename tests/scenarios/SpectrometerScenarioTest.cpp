@@ -66,6 +66,7 @@ TEST_F(Spectrometer, FromTakeSpectraToTheClassificationOfTheSavedReading) {
     host().Command(window, CmStartCount);
     EXPECT_TRUE(window.GetMenu()->IsCommandAvailable(CmStopCount));
     EXPECT_FALSE(window.GetMenu()->IsCommandAvailable(CmStartCount));
+    EXPECT_FALSE(window.GetMenu()->IsCommandAvailable(CmSave)) << "nothing is saved while it counts";
     EXPECT_FALSE(window.GetMenu()->IsCommandAvailable(CmSpectrometerReturn));
     host().AdvanceTicks(1);
     EXPECT_GT(window.Reading.TotalStar, 0);
@@ -137,43 +138,51 @@ TEST_F(Spectrometer, FromTakeSpectraToTheClassificationOfTheSavedReading) {
 }
 
 // The slit takes a star within 0.00028 hours and 0.0064 degrees of the pointing, and only then,
-// however much of its light falls into it.
+// however much of its light falls into it; and only a star that lights it.
 TEST_F(Spectrometer, TheSlitTakesOnlyAStarCentredInIt) {
     CopySpineData();
     CopyStarFields();
     CopySpectralLibrary();
-    // A star bright enough to light the slit from beside it, in the start field.
+    // A star bright enough to light the slit from beside it, and a hidden one that lights nothing,
+    // in the start field.
     {
         std::ofstream field("PLEIADES.STR", std::ios::app | std::ios::binary);
-        field << "'Beacon' 3.700000 23.300000 -1.50 0.0 0.0 0.0 0.0 0 0 0 0 31700 'B7'\r\n";
+        field << "'Beacon' 3.700000 23.300000 -1.50 0.0 0.0 0.0 0.0 0 0 0 0 31700 'B7'\r\n"
+                 "'Unseen' 3.700000 24.600000 3.00 0.0 0.0 0.0 0.0 0 0 0 1 31701 'B7'\r\n";
     }
     WriteOptions([](app::ExerciseOptions& o) { o.LoginRequired = false; });
     auto& main = Start();
     host().Command(main, resources::CmTakeSpectra);
     host().Advance(5000);
     OpenDomeAndTrack(main);
-    const observatory::StarRecord beacon = Star(main, "Beacon");
     struct Case {
+        const char* star;
         long double dRA;
         long double dDec;
+        bool lit;
         long double slitFactor;
     };
-    const Case cases[] = {{0.00027L, 0.0L, 1.0L}, {0.00029L, 0.0L, 0.0L}, {0.0L, 0.0063L, 1.0L}, {0.0L, 0.0065L, 0.0L}};
-    int ran = 0;
+    const std::vector<Case> cases = {
+        {"Beacon", 0.00027L, 0.0L, true, 1.0L}, {"Beacon", 0.00029L, 0.0L, true, 0.0L},
+        {"Beacon", 0.0L, 0.0063L, true, 1.0L},  {"Beacon", 0.0L, 0.0065L, true, 0.0L},
+        {"Unseen", 0.0L, 0.0L, false, 0.0L},    // centred, but the slit stays dark
+    };
+    ASSERT_FALSE(cases.empty());
     for (const Case& c : cases) {
-        SCOPED_TRACE("RA + " + std::to_string(static_cast<double>(c.dRA)) + " h, Dec + " +
+        SCOPED_TRACE(std::string(c.star) + ", RA + " + std::to_string(static_cast<double>(c.dRA)) + " h, Dec + " +
                      std::to_string(static_cast<double>(c.dDec)) + " d");
-        PointAt(main, beacon.RA + c.dRA, beacon.Dec + c.dDec);
+        const observatory::StarRecord star = Star(main, c.star);
+        PointAt(main, star.RA + c.dRA, star.Dec + c.dDec);
         InstrumentView(main);
-        ASSERT_GT(main.SkyView->SlitBrightness(), 0) << "the star lights the slit";
+        ASSERT_EQ(main.SkyView->SlitBrightness() > 0, c.lit) << "the star lights the slit";
         auto& window = TakeReading(main);
+        ASSERT_TRUE(Panel(main).Target.has_value());
+        EXPECT_EQ(Panel(main).Target->Name, c.star);
         EXPECT_EQ(Panel(main).SlitFactor, c.slitFactor);
         EXPECT_EQ(window.Reading.NoStar, c.slitFactor == 0.0L);
         host().AnswerMessage("Exit From Spectrometer", IdOk);
         host().Command(window, CmSpectrometerReturn);
-        ++ran;
     }
-    EXPECT_EQ(ran, 4);
 }
 
 TEST_F(Spectrometer, WithNoStarNearThePointingTheSkyIsRead) {
@@ -327,7 +336,7 @@ TEST_F(Spectrometer, ARepaintWhileCountingKeepsTheObjectLines) {
         {"in the slit", 0.0L, {"Object: Alcyone", "Apparent Magnitude (V): "}},
         {"beside it", 0.0003L, {"Reading Sky"}},
     };
-    int ran = 0;
+    ASSERT_FALSE(cases.empty());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         NewRun();
@@ -346,9 +355,7 @@ TEST_F(Spectrometer, ARepaintWhileCountingKeepsTheObjectLines) {
             EXPECT_TRUE(ShowsText(window, {PlotLeft, PlotBase + 30 + 20 * static_cast<int>(i)}, lines[i])) << lines[i];
         }
         host().Command(window, CmStopCount);
-        ++ran;
     }
-    EXPECT_EQ(ran, 2);
 }
 
 // Sky counts taken beside a star are saved as sky, not under the star's name, and load back so.
@@ -457,7 +464,7 @@ TEST_F(Spectrometer, ReturnAsksAsTheCountsRequire) {
         {"saved, OK", 5, true, [this] { host().AnswerMessage("Exit From Spectrometer", IdOk); }, true,
          true},
     };
-    int ran = 0;
+    ASSERT_FALSE(cases.empty());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         NewRun();
@@ -482,9 +489,7 @@ TEST_F(Spectrometer, ReturnAsksAsTheCountsRequire) {
             EXPECT_TRUE(TelescopeButtonsEnabled(*main.TelescopeControl, true));
         }
         EXPECT_TRUE(host().AllScriptsUsed()) << host().UnusedScripts();
-        ++ran;
     }
-    EXPECT_EQ(ran, static_cast<int>(cases.size()));
 }
 
 TEST_F(Spectrometer, ANewCountAfterASaveGraysClassifyAgain) {
@@ -512,6 +517,60 @@ TEST_F(Spectrometer, DestroyingTheWindowGivesBackThePanels) {
     EXPECT_TRUE(Panel(main).Button(BnTakeReading).Enabled);
     EXPECT_TRUE(ClassifyAvailable(main));
     host().AdvanceTicks(2);  // no step timer outlives the window
+}
+
+// The mouse reads the plot from its base line up to 240 pixels above it, past the brightest channel's
+// 200, over every channel; anywhere else the readout is blank.
+TEST_F(Spectrometer, TheReadoutCoversTheChannelsUpTo240PixelsAboveTheBase) {
+    auto& main = Observe();
+    auto& window = ReadAlcyone(main);
+    Count(window, 20);
+    struct Case {
+        Point at;
+        const char* intensity;  // nullptr: off the plot
+    };
+    const std::vector<Case> cases = {
+        {{PlotLeft + 100, PlotBase - 240}, "Intensity: 1.200"},
+        {{PlotLeft + 100, PlotBase - 241}, nullptr},
+        {{PlotLeft + 100, PlotBase - 201}, "Intensity: 1.005"},
+        {{PlotLeft + 100, PlotBase}, "Intensity: 0.000"},
+        {{PlotLeft + 100, PlotBase + 1}, nullptr},
+        {{PlotLeft, PlotBase - 240}, "Intensity: 1.200"},
+        {{PlotLeft - 1, PlotBase - 100}, nullptr},
+        {{PlotLeft + 600, PlotBase - 240}, "Intensity: 1.200"},
+    };
+    ASSERT_FALSE(cases.empty());
+    MouseAt(window, ScriptedHost::MouseAction::Down, {PlotLeft + 300, PlotBase - 100});
+    for (const Case& c : cases) {
+        SCOPED_TRACE("at " + std::to_string(c.at.X - PlotLeft) + " right of the plot's corner, " +
+                     std::to_string(PlotBase - c.at.Y) + " above its base");
+        MouseAt(window, ScriptedHost::MouseAction::Move, c.at);
+        if (c.intensity == nullptr) {
+            EXPECT_TRUE(AreaIsWhite(window, {PlotLeft + 390, PlotBase + 30, 640, PlotBase + 90}));
+        } else {
+            EXPECT_TRUE(ShowsText(window, {PlotLeft + 390, PlotBase + 70}, c.intensity));
+        }
+    }
+    MouseAt(window, ScriptedHost::MouseAction::Up, {PlotLeft + 300, PlotBase - 100});
+}
+
+// A reading may be taken while the telescope still slews; the slew's end leaves the telescope alone.
+TEST_F(Spectrometer, ASlewEndingDuringAReadingLeavesTheTelescopeControlsToTheReading) {
+    auto& main = Observe();
+    auto& control = *main.TelescopeControl;
+    const observatory::StarRecord alcyone = AimAt(main, "Alcyone");
+    control.SlewTo(alcyone.RA + 0.001L, alcyone.Dec);
+    ASSERT_EQ(control.Motion, observatory::MotionState::Slewing);
+    auto& window = TakeReading(main);
+    host().Advance(3000);  // a slew near the field's centre takes about 2 s
+    EXPECT_FALSE(control.Moving) << "the slew has ended";
+    EXPECT_TRUE(TelescopeButtonsEnabled(control, false)) << "the telescope stays put while it reads";
+    EXPECT_FALSE(Panel(main).Button(BnTakeReading).Enabled);
+
+    host().AnswerMessage("Exit From Spectrometer", IdOk);
+    host().Command(window, CmSpectrometerReturn);
+    EXPECT_TRUE(TelescopeButtonsEnabled(control, true));
+    EXPECT_TRUE(Panel(main).Button(BnTakeReading).Enabled);
 }
 
 TEST_F(Spectrometer, QuittingWithTheSpectrometerOpenEndsCleanly) {
