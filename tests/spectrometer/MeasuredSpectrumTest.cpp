@@ -173,6 +173,15 @@ TEST(FitsSpectrum, FilesWithoutASpectrumSayWhy) {
     EXPECT_FALSE(read.Spectrum);
     EXPECT_NE(read.Problem.find("FITS"), std::string::npos) << read.Problem;
 
+    // A gzip trailer that claims gigabytes is refused before CFITSIO would allocate them.
+    const std::string bomb = test_files::WriteText(dir.Path(), "bomb.fits.gz", std::string("\x1f\x8b\x08\x00", 4) +
+                                                                               std::string(14, '\0') + "\xff\xff\xff\x7f");
+    read = ReadMeasuredSpectrum(bomb);
+    EXPECT_FALSE(read.Spectrum);
+    EXPECT_NE(read.Problem.find("more than it can hold"), std::string::npos) << read.Problem;
+    EXPECT_EQ(ReadMeasuredSpectrum(test_files::WriteText(dir.Path(), "cut.gz", "\x1f\x8b#")).Problem,
+              "it is a gzip file cut short");
+
     read = ReadMeasuredSpectrum((dir.Path() / "missing.fits").string());
     EXPECT_EQ(read.Problem, "it cannot be opened (IOResult 2)");
 }
