@@ -26,6 +26,8 @@ public:
     // Off the screen without being minimised, as an owned window while its owner is.
     virtual void Hide() = 0;
     virtual void Minimize() = 0;
+    // To the front with the keyboard, as when the user clicks it.
+    virtual void Activate() = 0;
     virtual bool IsMinimized() const = 0;
     virtual bool IsVisible() const = 0;
     virtual void TitleChanged() = 0;

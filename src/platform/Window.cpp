@@ -146,6 +146,8 @@ void Window::MoveWindow(const Rect& client) {
 
 void Window::Show() {
     if (!peer_) return;
+    // Shown on its own, it no longer waits for its owner to come back.
+    hiddenWithOwner_ = false;
     peer_->Show();
     ShowOwned();
 }
@@ -154,6 +156,10 @@ void Window::Minimize() {
     if (!peer_) return;
     peer_->Minimize();
     HideOwned();
+}
+
+void Window::Activate() {
+    if (peer_) peer_->Activate();
 }
 
 bool Window::ClosableFromOutside() const { return (Attr.Style & StyleSysMenu) != 0 && !systemCloseGrayed_; }

@@ -172,6 +172,8 @@ public:
     void Show();
     // Minimises the window; its owned windows are hidden until it is shown again.
     void Minimize();
+    // Brings a shown window to the front and gives it the keyboard.
+    void Activate();
     bool IsMinimized() const;
     bool IsVisible() const;
 

@@ -188,6 +188,8 @@ TEST_F(EquivalentWidthTest, TheTopBandMeasuresTheStandardShownThere) {
     WriteAtlas();
     Open();
     ChooseAtlas();
+    // The difference display needs an unknown to subtract.
+    LoadFlatUnknown(0.5);
     host.Click(*window, BnDown);
     host.Click(*window, BnDown);
     ASSERT_EQ(window->AtlasWindow->Current, 3);

@@ -327,6 +327,13 @@ void QtWindowPeer::Minimize() {
     if (frame_) frame_->showMinimized();
 }
 
+void QtWindowPeer::Activate() {
+    QWidget* outer = Outer();
+    if (outer == nullptr || !outer->isVisible()) return;
+    outer->raise();
+    outer->activateWindow();
+}
+
 bool QtWindowPeer::IsMinimized() const { return frame_ && frame_->isMinimized(); }
 
 bool QtWindowPeer::IsVisible() const { return client_ && client_->isVisible(); }

@@ -40,6 +40,7 @@ public:
     void Show() override;
     void Hide() override;
     void Minimize() override;
+    void Activate() override;
     bool IsMinimized() const override;
     bool IsVisible() const override;
     void TitleChanged() override;

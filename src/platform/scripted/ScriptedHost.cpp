@@ -43,7 +43,13 @@ public:
         if (!wasShown) host_.RequestPaint(window_);
     }
     void Hide() override { visible_ = false; }
-    void Minimize() override { minimized_ = true; }
+    void Minimize() override {
+        minimized_ = true;
+        if (host_.active_ == &window_) host_.active_ = nullptr;
+    }
+    void Activate() override {
+        if (visible_ && !minimized_) host_.active_ = &window_;
+    }
     bool IsMinimized() const override { return minimized_; }
     bool IsVisible() const override { return visible_ && !gone_; }
     void TitleChanged() override {}
@@ -240,6 +246,7 @@ void ScriptedHost::KillTimer(Window& owner, int id) {
 }
 
 void ScriptedHost::Forget(Window& window) {
+    if (active_ == &window) active_ = nullptr;
     std::erase_if(timers_, [&](const Timer& t) { return t.Owner == &window; });
     std::erase(paintQueue_, &window);
 }
@@ -348,7 +355,9 @@ void ScriptedHost::Resize(Window& window, int width, int height) {
 }
 
 void ScriptedHost::Restore(Window& window) {
+    // As the user brings it back, by its icon or Alt+Tab: it comes to the front.
     window.Show();
+    window.Activate();
     ProcessPending();
 }
 

@@ -99,6 +99,8 @@ public:
     const std::vector<std::string>& DialogsRun() const { return dialogsRun_; }
     int BeepCount() const { return beeps_; }
     CursorKind Cursor() const { return cursor_; }
+    // The window last brought to the front by the program or the user, or null.
+    const Window* ActiveWindow() const { return active_; }
     void SetPaletteEntries(int entries) { paletteEntries_ = entries; }
 
     VirtualClock& Time() { return clock_; }
@@ -186,6 +188,7 @@ private:
     std::vector<std::string> installed_;
     std::vector<StartedProgram> programs_;
     CursorKind cursor_ = CursorKind::Arrow;
+    const Window* active_ = nullptr;
     int paletteEntries_ = 20;
     int beeps_ = 0;
     bool loopEnded_ = false;
