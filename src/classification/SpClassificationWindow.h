@@ -110,6 +110,8 @@ public:
     void MeasureEquivalentWidth();
 
     SpAtlasWindow* AtlasWindow = nullptr;  // a child window: destroyed with this one
+    // Where the atlas window was when it was last replaced: the student's place for it.
+    std::optional<platform::Point> AtlasWindowPlace;
     std::unique_ptr<help::QuotedPairList> AtlasList;
     std::unique_ptr<help::QuotedPairList> ProgramList;
     std::unique_ptr<spectrometer::Spectrum> Unknown;
@@ -185,6 +187,8 @@ private:
     void SavedSpectra();
     void AtlasCommand();
     void StepStandard(int step);
+    // Beside this window where the screen has room, for an atlas window of this client area.
+    platform::Point PlaceForAtlas(const platform::Rect& client) const;
     void OpenLineTable();
     // The nearest line marked in the line table, if it is open.
     void MarkNearestLine();

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QPointer>
+#include <QScreen>
 
 #include "platform/Window.h"
 #include "platform/qt/QtDialog.h"
@@ -43,8 +44,11 @@ QWidget* OwnerFor(const Window* preferred) {
 
 // The keyboard goes back to the owner when a modal window closes, as on the platform the exercise
 // comes from: a window manager does not always give it back, and the menu keys then do nothing.
+// The windows it owns go above it again, since the window manager raises the owner it activates.
 void ReturnFocus(const QPointer<QWidget>& owner) {
-    if (OnScreen(owner)) owner->activateWindow();
+    if (!OnScreen(owner)) return;
+    owner->activateWindow();
+    QtWindowPeer::RaiseOwnedOf(owner);
 }
 
 }  // namespace
@@ -97,6 +101,13 @@ int QtHost::ShowMessageBox(const std::string& text, const std::string& caption, 
 }
 
 void QtHost::Beep() { QApplication::beep(); }
+
+Rect QtHost::ScreenArea() const {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return Rect{};
+    const QRect area = screen->availableGeometry();
+    return Rect::FromSize(area.x(), area.y(), area.width(), area.height());
+}
 
 CursorKind QtHost::SetCursor(CursorKind cursor) {
     const CursorKind before = cursor_;

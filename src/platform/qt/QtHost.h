@@ -28,6 +28,7 @@ public:
     CursorKind SetCursor(CursorKind cursor) override;
     // A true-colour screen has every entry asked for.
     int SystemPaletteEntries(int count) const override { return count; }
+    Rect ScreenArea() const override;
     const foundation::Clock& Clock() const override { return clock_; }
     std::unique_ptr<Canvas> CreateMemoryCanvas(int width, int height) override;
     void ShowModeless(Dialog& dialog) override;

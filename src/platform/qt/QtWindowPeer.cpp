@@ -1,5 +1,6 @@
 #include "platform/qt/QtWindowPeer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QApplication>
@@ -11,9 +12,11 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include "platform/Resources.h"
 #include "platform/qt/IconImages.h"
@@ -38,10 +41,14 @@ protected:
     // Shown for the first time, again, or restored from minimised (Qt shows the children of a
     // restored window anew): the window draws itself anew.
     void showEvent(QShowEvent*) override { peer_.Invalidate(); }
-    void mousePressEvent(QMouseEvent* event) override { peer_.Mouse(*event); }
+    void mousePressEvent(QMouseEvent* event) override {
+        peer_.Mouse(*event);
+        peer_.KeepOwnedAbove();
+    }
     void mouseReleaseEvent(QMouseEvent* event) override { peer_.Mouse(*event); }
     void mouseDoubleClickEvent(QMouseEvent* event) override { peer_.Mouse(*event); }
     void mouseMoveEvent(QMouseEvent* event) override { peer_.Mouse(*event); }
+    void wheelEvent(QWheelEvent* event) override { peer_.Wheel(*event); }
     void keyPressEvent(QKeyEvent* event) override {
         if (!peer_.Key(*event)) QWidget::keyPressEvent(event);
     }
@@ -66,6 +73,13 @@ protected:
         if (event->type() == QEvent::WindowStateChange) peer_.StateChanged();
         if (event->type() == QEvent::ActivationChange && isActiveWindow()) peer_.RaiseOwned();
     }
+    void moveEvent(QMoveEvent* event) override {
+        QWidget::moveEvent(event);
+        peer_.FrameMoved();
+    }
+
+public:
+    QtWindowPeer& Peer() const { return peer_; }
 
 private:
     QtWindowPeer& peer_;
@@ -81,6 +95,10 @@ QPointer<QWidget>& Handling() {
 }  // namespace
 
 QWidget* QtWindowPeer::HandlingFrame() { return Handling(); }
+
+void QtWindowPeer::RaiseOwnedOf(QWidget* frame) {
+    if (auto* f = dynamic_cast<FrameWidget*>(frame)) f->Peer().RaiseOwned();
+}
 
 void QtWindowPeer::Dispatch(const std::function<void()>& handler) {
     if (destroyed_) return;
@@ -236,12 +254,29 @@ void QtWindowPeer::MouseNow(const QMouseEvent& event) {
     }
 }
 
+void QtWindowPeer::Wheel(const QWheelEvent& event) {
+    // Whole notches of 120, added up for wheels and pads that turn in smaller steps.
+    constexpr int Notch = 120;
+    wheelAngle_ += event.angleDelta().y();
+    const int notches = wheelAngle_ / Notch;
+    if (notches == 0) return;
+    wheelAngle_ -= notches * Notch;
+    Dispatch([this, notches] { window_.OnWheel(notches); });
+}
+
+void QtWindowPeer::KeepOwnedAbove() {
+    const Window* top = &window_;
+    while ((top->Attr.Style & StyleChild) != 0 && top->Parent() != nullptr) top = top->Parent();
+    if (auto* peer = dynamic_cast<QtWindowPeer*>(top->Peer())) peer->RaiseOwned();
+}
+
 bool QtWindowPeer::Key(const QKeyEvent& event) {
     if (destroyed_) return false;
     static const std::map<int, platform::Key> keys = {
         {Qt::Key_Up, platform::Key::Up},         {Qt::Key_Down, platform::Key::Down},
         {Qt::Key_Left, platform::Key::Left},     {Qt::Key_Right, platform::Key::Right},
         {Qt::Key_PageUp, platform::Key::PageUp}, {Qt::Key_PageDown, platform::Key::PageDown},
+        {Qt::Key_Home, platform::Key::Home},     {Qt::Key_End, platform::Key::End},
         {Qt::Key_Plus, platform::Key::Plus},     {Qt::Key_Minus, platform::Key::Minus},
         {Qt::Key_Return, platform::Key::Return}, {Qt::Key_Enter, platform::Key::Return},
     };
@@ -290,7 +325,7 @@ void QtWindowPeer::CloseRequested() {
 void QtWindowPeer::RaiseOwned() {
     window_.ForEachOwned([](Window& owned) {
         auto* peer = dynamic_cast<QtWindowPeer*>(owned.Peer());
-        if (!owned.IsVisible() || peer == nullptr || !peer->frame_) return;
+        if (!owned.IsVisible() || owned.IsMinimized() || peer == nullptr || !peer->frame_) return;
         peer->frame_->raise();
         peer->RaiseOwned();
     });
@@ -298,6 +333,13 @@ void QtWindowPeer::RaiseOwned() {
 
 void QtWindowPeer::StateChanged() {
     if (frame_) window_.MinimizedFromOutside(frame_->isMinimized());
+}
+
+void QtWindowPeer::FrameMoved() {
+    if (!settled_ || destroyed_ || !frame_ || !frame_->isVisible() || frame_->isMinimized()) return;
+    const QPoint at = frame_->pos();
+    const Rect& client = window_.Attr.Client;
+    if (at.x() != client.Left || at.y() != client.Top) window_.MovedFromOutside(Point{at.x(), at.y()});
 }
 
 void QtWindowPeer::Show() {
@@ -313,7 +355,9 @@ void QtWindowPeer::Show() {
             // put the client, not the frame, at the position: move again once the frame is known.
             placed_ = true;
             QTimer::singleShot(FramePlacementDelayMs, frame_, [this] {
-                if (frame_) frame_->move(window_.Attr.Client.Left, window_.Attr.Client.Top);
+                if (!frame_) return;
+                frame_->move(window_.Attr.Client.Left, window_.Attr.Client.Top);
+                settled_ = true;
             });
         }
     }
@@ -337,6 +381,19 @@ void QtWindowPeer::Activate() {
 bool QtWindowPeer::IsMinimized() const { return frame_ && frame_->isMinimized(); }
 
 bool QtWindowPeer::IsVisible() const { return client_ && client_->isVisible(); }
+
+Rect QtWindowPeer::FrameOnScreen() const {
+    if (!client_) return window_.Attr.Client;
+    const QRect r = frame_ ? frame_->frameGeometry()
+                           : QRect(client_->mapToGlobal(QPoint(0, 0)), client_->size());
+    return Rect::FromSize(r.x(), r.y(), r.width(), r.height());
+}
+
+Point QtWindowPeer::ClientOnScreen() const {
+    if (!client_) return Point{window_.Attr.Client.Left, window_.Attr.Client.Top};
+    const QPoint at = client_->mapToGlobal(QPoint(0, 0));
+    return Point{at.x(), at.y()};
+}
 
 void QtWindowPeer::TitleChanged() {
     if (frame_) frame_->setWindowTitle(ToQString(window_.Title()));
@@ -435,6 +492,9 @@ void QtWindowPeer::ScrollerChanged() {
         bar->setRange(0, range);
         bar->setValue(pos);
     }
+    // A click in a bar's trough moves a page, as Page Up and Down do.
+    if (verticalBar_) verticalBar_->setPageStep(window_.PageUnits());
+    if (horizontalBar_) horizontalBar_->setPageStep(std::max(window_.Attr.Client.Width() / s->XUnit - 1, 1));
 }
 
 void QtWindowPeer::SetCapture(bool captured) {

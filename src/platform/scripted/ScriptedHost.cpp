@@ -52,6 +52,19 @@ public:
     }
     bool IsMinimized() const override { return minimized_; }
     bool IsVisible() const override { return visible_ && !gone_; }
+    // A frame of the usual size: 4-pixel borders, a 20-pixel title, the menu bar and scroll bars.
+    Rect FrameOnScreen() const override {
+        const Rect& c = window_.Attr.Client;
+        if ((window_.Attr.Style & StyleChild) != 0) return c;
+        const int scrollBar = (window_.Attr.Style & StyleVScroll) != 0 ? ScrollBarWidth : 0;
+        return Rect::FromSize(c.Left, c.Top, c.Width() + 2 * Border + scrollBar,
+                              c.Height() + Border + Title + MenuHeight() + Border);
+    }
+    Point ClientOnScreen() const override {
+        const Rect& c = window_.Attr.Client;
+        if ((window_.Attr.Style & StyleChild) != 0) return Point{c.Left, c.Top};
+        return Point{c.Left + Border, c.Top + Border + Title + MenuHeight()};
+    }
     void TitleChanged() override {}
     void MenuChanged() override {}
     void SystemCloseChanged() override {}
@@ -68,6 +81,10 @@ public:
     }
 
     void Fill() { canvas_.Fill(window_.Attr.Background); }
+    static constexpr int Border = 4;
+    static constexpr int Title = 20;
+    static constexpr int ScrollBarWidth = 16;
+    int MenuHeight() const { return window_.Attr.MenuName.empty() ? 0 : 20; }
     bool Gone() const { return gone_; }
 
 private:
@@ -336,6 +353,16 @@ void ScriptedHost::Mouse(Window& window, MouseAction action, MouseButton button,
 void ScriptedHost::Scroll(Window& window, int x, int y) {
     if (window.GetScroller() == nullptr) throw ScriptError("window \"" + window.Title() + "\" has no scroll bars");
     window.ScrollTo(x, y);
+    ProcessPending();
+}
+
+void ScriptedHost::Wheel(Window& window, int notches) {
+    window.OnWheel(notches);
+    ProcessPending();
+}
+
+void ScriptedHost::Drag(Window& window, Point at) {
+    window.MovedFromOutside(at);
     ProcessPending();
 }
 
