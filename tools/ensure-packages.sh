@@ -7,7 +7,12 @@ set -euo pipefail
 # poppler-utils' pdftotext reads back the printing test's PDF.
 packages=(cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           qt6-base-dev fonts-dejavu-core xvfb xauth python3 imagemagick poppler-utils
-          desktop-file-utils appstream dpkg-dev file lintian clang libclang-rt-14-dev)
+          desktop-file-utils appstream dpkg-dev file lintian clang libclang-rt-14-dev
+          # the classification windows' tests on a real desktop: openbox on Xvfb, read and driven
+          # with xprop (x11-utils), xdotool and wmctrl
+          openbox
+          x11-utils xdotool wmctrl
+          )
 
 missing=()
 for p in "${packages[@]}"; do
