@@ -10,6 +10,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "classification/AtlasFileLine.h"
@@ -62,6 +63,8 @@ struct Row {
     int Steps;
 };
 const std::vector<Row> Rows = {{&HGamma, 25}, {&HGamma, 100}, {&CaIIK, 100}, {&CaIIK, 400}, {&CaI, 100}};
+// The rows of the same line with four times the steps.
+const std::vector<std::pair<int, int>> Quadrupled = {{0, 1}, {2, 3}};
 
 struct Figures {
     long double Scatter = 0.0L;       // standard deviation of the widths
@@ -137,7 +140,7 @@ Figures Measure(const Row& row, const std::filesystem::path& directory) {
 TEST(WidthUncertaintyTable, TheFigureShownTellsTheRealScatterOfTheWidth) {
     test_support::TemporaryDirectory directory;
     std::ostringstream table;
-    table << std::fixed << std::setprecision(2) << "line              steps  scatter  median +/-  ratio\n";
+    table << std::fixed << std::setprecision(3) << "line              steps  scatter  median +/-  ratio\n";
     std::vector<Figures> figures;
     for (const Row& row : Rows) {
         const Figures f = Measure(row, directory.Path());
@@ -145,6 +148,12 @@ TEST(WidthUncertaintyTable, TheFigureShownTellsTheRealScatterOfTheWidth) {
         table << std::left << std::setw(18) << row.Of->Name << std::right << std::setw(5) << row.Steps
               << std::setw(9) << static_cast<double>(f.Scatter) << std::setw(12) << static_cast<double>(f.MedianShown)
               << std::setw(7) << static_cast<double>(f.MedianShown / f.Scatter) << "\n";
+        for (const auto& [shorter, longer] : Quadrupled) {
+            if (longer + 1 != static_cast<int>(figures.size())) continue;
+            table << "    four times the steps: the median +/- at "
+                  << static_cast<double>(f.MedianShown / figures[static_cast<std::size_t>(shorter)].MedianShown)
+                  << " of the shorter reading's\n";
+        }
     }
     std::cout << table.str();
     ASSERT_EQ(figures.size(), Rows.size());
@@ -156,8 +165,9 @@ TEST(WidthUncertaintyTable, TheFigureShownTellsTheRealScatterOfTheWidth) {
         EXPECT_LT(f.MedianShown / f.Scatter, 1.3L) << table.str();
     }
     // Four times the steps, four times the photons: half the noise.
-    for (const auto& [shorter, longer] : {std::pair{0, 1}, std::pair{2, 3}}) {
-        const long double ratio = figures[longer].MedianShown / figures[shorter].MedianShown;
+    for (const auto& [shorter, longer] : Quadrupled) {
+        const long double ratio = figures[static_cast<std::size_t>(longer)].MedianShown /
+                                  figures[static_cast<std::size_t>(shorter)].MedianShown;
         EXPECT_GT(ratio, 0.4L) << Rows[shorter].Of->Name;
         EXPECT_LT(ratio, 0.6L) << Rows[shorter].Of->Name;
     }
