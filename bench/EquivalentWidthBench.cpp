@@ -48,7 +48,7 @@ BENCHMARK(BM_EquivalentWidthAllRefinements)->Unit(benchmark::kMillisecond);
 
 // The noise of a reading judged against every standard of the main-sequence atlas: 20 fits of
 // scale and tilt, then DER_SNR of the best one's residuals. Runs once a measurement of the unknown.
-void BM_ReadingSignalToNoise(benchmark::State& state) {
+void BM_ReadingNoise(benchmark::State& state) {
     const std::string data = ORVE_BUNDLED_DATA;
     std::vector<spectrometer::Spectrum> standards;
     std::ifstream atlas(data + "/MAINSEQ.ATL");
@@ -64,6 +64,6 @@ void BM_ReadingSignalToNoise(benchmark::State& state) {
     for (const spectrometer::Spectrum& s : standards) shown.push_back(&s);
     for (auto _ : state) benchmark::DoNotOptimize(classification::EstimateReadingNoise(reading, shown));
 }
-BENCHMARK(BM_ReadingSignalToNoise)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadingNoise)->Unit(benchmark::kMillisecond);
 
 }  // namespace
