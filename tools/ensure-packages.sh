@@ -8,6 +8,9 @@ set -euo pipefail
 packages=(cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           qt6-base-dev fonts-dejavu-core xvfb xauth python3 imagemagick poppler-utils
           desktop-file-utils appstream dpkg-dev file lintian clang libclang-rt-14-dev
+          strace  # watches the system calls of a whole-file save and a log append
+          # Qt's SVG generator and renderer for exported figures; rsvg-convert shows them in the tests
+          qt6-svg-dev librsvg2-bin
           # the classification windows' tests on a real desktop: openbox on Xvfb, read and driven
           # with xprop (x11-utils), xdotool and wmctrl
           openbox
