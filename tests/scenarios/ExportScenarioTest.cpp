@@ -229,11 +229,11 @@ TEST_F(ReadingExport, AReadingExportsAfterAStop) {
     EXPECT_FALSE(window.GetMenu()->IsCommandAvailable(observing::CmExportReading)) << "nothing to export yet";
     host().Command(window, observing::CmStartCount);
     EXPECT_FALSE(window.GetMenu()->IsCommandAvailable(observing::CmExportReading)) << "not while counting";
-    host().Advance(20);  // Alcyone is bright: S/N soon passes 1000
+    host().AdvanceTicks(3);
     host().Command(window, observing::CmStopCount);
     ASSERT_TRUE(window.GetMenu()->IsCommandAvailable(observing::CmExportReading));
     const spectrometer::PhotonReading& reading = window.Reading;
-    ASSERT_GE(reading.Steps, 2) << "steps of 1 ms";
+    ASSERT_EQ(reading.Steps, 3) << "a step a system tick";
 
     const fs::path csvPath = fs::current_path() / "reading.csv";
     host().AnswerSaveFile(SaveFileAnswer{csvPath.string(), CsvFilter});

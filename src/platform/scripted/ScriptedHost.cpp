@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "foundation/CommandWords.h"
 #include "platform/MessageBox.h"
@@ -17,6 +18,7 @@ public:
     ScriptedPeer(ScriptedHost& host, Window& window)
         : host_(host), window_(window), canvas_(window.Attr.Client.Width(), window.Attr.Client.Height()) {
         canvas_.Fill(window.Attr.Background);
+        canvas_.SetChangeListener([this] { host_.RequestFlush(window_); });
     }
     ~ScriptedPeer() override { host_.Forget(window_); }
 
@@ -67,6 +69,7 @@ public:
     }
 
     void Fill() { canvas_.Fill(window_.Attr.Background); }
+    std::vector<Rect> TakeChanges() { return canvas_.TakeChanges(); }
     static constexpr int Border = 4;
     static constexpr int Title = 20;
     static constexpr int ScrollBarWidth = 16;
@@ -274,6 +277,8 @@ void ScriptedHost::Forget(Window& window) {
     std::erase_if(timers_, [&](const Timer& t) { return t.Owner == &window; });
     std::erase_if(timerTicks_, [&](const auto& entry) { return entry.first.first == &window; });
     std::erase(paintQueue_, &window);
+    std::erase(flushQueue_, &window);
+    screenUpdates_.erase(&window);
 }
 
 void ScriptedHost::Advance(std::chrono::microseconds by) {
@@ -314,6 +319,16 @@ void ScriptedHost::ProcessPending() {
         Window* next = paintQueue_.front();
         paintQueue_.erase(paintQueue_.begin());
         if (next->IsVisible() && !next->IsMinimized()) PaintNow(*next);
+    }
+    // What the message drew reaches the screen in one update of the areas it changed.
+    for (Window* window : std::exchange(flushQueue_, {})) {
+        auto* peer = static_cast<ScriptedPeer*>(window->Peer());
+        if (peer == nullptr || peer->Gone()) continue;
+        std::vector<Rect> changed = peer->TakeChanges();
+        if (changed.empty() || !window->IsVisible() || window->IsMinimized()) continue;
+        ScreenUpdates& updates = screenUpdates_[window];
+        ++updates.Count;
+        updates.Last = std::move(changed);
     }
     doomed_.clear();
 }
@@ -413,6 +428,15 @@ void ScriptedHost::WindowManagerMinimize(Window& window) {
 int ScriptedHost::PaintCount(const Window& window) const {
     auto it = paintCounts_.find(&window);
     return it == paintCounts_.end() ? 0 : it->second;
+}
+
+void ScriptedHost::RequestFlush(Window& window) {
+    if (std::find(flushQueue_.begin(), flushQueue_.end(), &window) == flushQueue_.end()) flushQueue_.push_back(&window);
+}
+
+ScriptedHost::ScreenUpdates ScriptedHost::Updates(const Window& window) const {
+    auto it = screenUpdates_.find(&window);
+    return it == screenUpdates_.end() ? ScreenUpdates{} : it->second;
 }
 
 int ScriptedHost::TimerTicks(const Window& window, int id) const {

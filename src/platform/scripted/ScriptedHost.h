@@ -149,6 +149,13 @@ public:
     bool LoopEnded() const { return loopEnded_; }
     int LoopCode() const { return loopCode_; }
     int PaintCount(const Window& window) const;
+    // The updates of the screen a window's drawing made: one after each message that drew on it
+    // (as the Qt host makes them), with the areas of the last one.
+    struct ScreenUpdates {
+        int Count = 0;
+        std::vector<Rect> Last;
+    };
+    ScreenUpdates Updates(const Window& window) const;
     // How often the window's timer `id` has fired.
     int TimerTicks(const Window& window, int id) const;
 
@@ -190,6 +197,7 @@ private:
     void KillTimer(Window& owner, int id);
     void Forget(Window& window);
     void RequestPaint(Window& window);
+    void RequestFlush(Window& window);
     void PaintNow(Window& window);
 
     VirtualClock clock_;
@@ -203,6 +211,8 @@ private:
     std::uint64_t timerOrder_ = 0;
     std::map<std::pair<const Window*, int>, int> timerTicks_;
     std::vector<Window*> paintQueue_;
+    std::vector<Window*> flushQueue_;
+    std::map<const Window*, ScreenUpdates> screenUpdates_;
     std::map<const Window*, int> paintCounts_;
     std::vector<std::unique_ptr<Window>> doomed_;
     std::map<std::string, DialogScript> modelessScripts_;
