@@ -24,6 +24,7 @@
 #include "options/OptionsStore.h"
 #include "platform/qt/QtHost.h"
 #include "platform/qt/QtWindowPeer.h"
+#include "support/ModalDriver.h"
 #include "support/TemporaryDirectory.h"
 
 namespace {
@@ -60,27 +61,11 @@ QAction* MenuEntry(QWidget* frame, const QString& text) {
 
 // Answers the modal windows as a student would: the first atlas, or the one asked for; Escape for
 // the pan factor; the default button of message boxes, and Yes for leaving the window.
-class ModalDriver {
+class Student {
 public:
-    ModalDriver() {
-        timer_.setInterval(20);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { Step(); });
-        timer_.start();
-    }
     int AtlasDown = 0;  // how many entries below the current one to choose
-    std::vector<std::string> Seen;
 
-private:
-    void Step() {
-        QWidget* modal = QApplication::activeModalWidget();
-        // A closed dialog's successor may come at its address.
-        if (modal == nullptr) current_ = nullptr;
-        if (modal == nullptr || modal == current_) return;
-        current_ = modal;
-        Seen.push_back(modal->windowTitle().toStdString());
-        QTimer::singleShot(0, modal, [this, modal] { Act(modal); });
-    }
-    void Act(QWidget* modal) {
+    void Act(QWidget* modal) const {
         const QString title = modal->windowTitle();
         if (title == "Select Spectral Atlas") {
             auto* list = modal->findChild<QListWidget*>();
@@ -95,8 +80,6 @@ private:
             QTest::keyClick(modal, Qt::Key_Return);
         }
     }
-    QTimer timer_;
-    QWidget* current_ = nullptr;
 };
 
 // The program on the desktop with the classification window open, in a directory of its own with
@@ -158,7 +141,8 @@ protected:
     }
 
     classification::SpClassificationWindow* window_ = nullptr;
-    ModalDriver driver_;
+    Student student_;
+    test_support::ModalDriver driver_{[this](QWidget* modal) { student_.Act(modal); }};
     std::unique_ptr<platform::qt::QtHost> host_;
     std::unique_ptr<app::SpectraApplication> application_;
 
@@ -182,7 +166,7 @@ TEST_F(ClassificationOnDesktop, TheAtlasOpensBesideTheWindowAndKeepsThePlaceGive
     QTest::qWait(SettleMs);
     const QPoint given = FrameOf(window_->AtlasWindow)->pos();
     ASSERT_NE(given, atlas.topLeft()) << "moved";
-    driver_.AtlasDown = 1;
+    student_.AtlasDown = 1;
     Choose("&Atlas of Standard Spectra");
     EXPECT_EQ(window_->AtlasWindow->Title(), "Giant Standards");
     EXPECT_EQ(FrameOf(window_->AtlasWindow)->pos(), given) << "where the student put the last one";
