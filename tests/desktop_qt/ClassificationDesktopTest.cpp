@@ -24,6 +24,7 @@
 #include "options/OptionsStore.h"
 #include "platform/qt/QtHost.h"
 #include "platform/qt/QtWindowPeer.h"
+#include "resources/ClassifyCommandIds.h"
 #include "support/ModalDriver.h"
 #include "support/TemporaryDirectory.h"
 
@@ -191,6 +192,17 @@ TEST_F(ClassificationOnDesktop, OwnedWindowsStayAboveAfterADialogAMessageAndACli
     Choose("Line &Equivalent Width");  // nothing marked: a message box
     ClickAt(window_, 300, 100);
     above("the message and a click");
+    const platform::Rect down = window_->Button(resources::classify::BnDown).Bounds;
+    ClickAt(window_, down.Left + 10, down.Top + 10);
+    EXPECT_EQ(window_->AtlasWindow->Current, 2);
+    above("a click on Down");
+    // A click on the menu bar, its menu closed again.
+    const QPoint menu = FrameOf(window_)->findChild<QMenuBar*>()->mapToGlobal(QPoint(20, 8));
+    ASSERT_TRUE(desktop::XDoTool({"mousemove", std::to_string(menu.x()), std::to_string(menu.y()), "click", "1"}));
+    QTest::qWait(SettleMs);
+    ASSERT_TRUE(desktop::XDoTool({"key", "Escape"}));
+    QTest::qWait(SettleMs);
+    above("a click in the menu bar");
     EXPECT_EQ(driver_.Seen, (std::vector<std::string>{"Select Spectral Atlas", "Set Pan Factor", "Line Not Marked!"}));
 }
 

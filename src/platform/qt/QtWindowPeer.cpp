@@ -11,6 +11,7 @@
 #include <tuple>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QMoveEvent>
 #include <QPaintEvent>
@@ -43,10 +44,7 @@ protected:
     // Shown for the first time, again, or restored from minimised (Qt shows the children of a
     // restored window anew): the window draws itself anew.
     void showEvent(QShowEvent*) override { peer_.Invalidate(); }
-    void mousePressEvent(QMouseEvent* event) override {
-        peer_.Mouse(*event);
-        peer_.KeepOwnedAbove();
-    }
+    void mousePressEvent(QMouseEvent* event) override { peer_.Mouse(*event); }
     void mouseReleaseEvent(QMouseEvent* event) override { peer_.Mouse(*event); }
     void mouseDoubleClickEvent(QMouseEvent* event) override { peer_.Mouse(*event); }
     void mouseMoveEvent(QMouseEvent* event) override { peer_.Mouse(*event); }
@@ -82,6 +80,26 @@ protected:
 
 public:
     QtWindowPeer& Peer() const { return peer_; }
+
+private:
+    QtWindowPeer& peer_;
+};
+
+// The window manager brings a window to the front when it is clicked, anywhere: in the client
+// area, on a button, in the menu bar, and again when one of its menus closes. Its owned windows go
+// above it again at once.
+class QtWindowPeer::RaiseFilter final : public QObject {
+public:
+    RaiseFilter(QtWindowPeer& peer, QObject* parent) : QObject(parent), peer_(peer) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress) peer_.KeepOwnedAbove();
+        if (event->type() == QEvent::Hide && qobject_cast<QMenu*>(watched) != nullptr) {
+            QTimer::singleShot(0, this, [this] { peer_.KeepOwnedAbove(); });
+        }
+        return QObject::eventFilter(watched, event);
+    }
 
 private:
     QtWindowPeer& peer_;
@@ -148,6 +166,10 @@ QtWindowPeer::QtWindowPeer(Window& window)
                 Dispatch([this, command] { window_.OnCommand(command); });
             });
             layout->setMenuBar(menuBar_->Bar());
+            auto* raise = new RaiseFilter(*this, menuBar_->Bar());
+            menuBar_->Bar()->installEventFilter(raise);
+            for (QMenu* popup : menuBar_->Bar()->findChildren<QMenu*>()) popup->installEventFilter(raise);
+            for (QMenuBar* right : menuBar_->Bar()->findChildren<QMenuBar*>()) right->installEventFilter(raise);
         }
         frame_->setWindowTitle(ToQString(window.Title()));
         if (!attr.IconName.empty()) {
@@ -162,6 +184,7 @@ QtWindowPeer::QtWindowPeer(Window& window)
     } else {
         client_->setFixedSize(attr.Client.Width(), attr.Client.Height());
     }
+    client_->installEventFilter(new RaiseFilter(*this, client_));
     // All the drawing of a message reaches the screen in one update of the areas it changed.
     canvas_.SetChangeListener([this] {
         if (flushQueued_ || !client_) return;
@@ -432,6 +455,7 @@ void QtWindowPeer::ButtonsChanged() {
         QPointer<QPushButton>& button = buttons_[b.Id];
         if (!button) {
             button = new QPushButton(client_);
+            button->installEventFilter(new RaiseFilter(*this, button));
             // The keys stay with the window, as they do beside the window system's own buttons.
             button->setFocusPolicy(Qt::NoFocus);
             if (b.Held) {

@@ -74,6 +74,7 @@ private:
     class ClientWidget;
     class FrameWidget;
     class DoubleClickFilter;
+    class RaiseFilter;
 
     Qt::WindowFlags FrameFlags() const;
     // The widget that is shown and hidden: the frame of a top-level window, the client of a child.
