@@ -15,6 +15,7 @@ packages=(cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           # with xprop (x11-utils), xdotool and wmctrl
           openbox
           x11-utils xdotool wmctrl
+          libxcb1-dev  # the window manager's stacking order, read by the Qt host on X11
           )
 
 missing=()

@@ -203,6 +203,12 @@ TEST_F(ClassificationOnDesktop, OwnedWindowsStayAboveAfterADialogAMessageAndACli
     ASSERT_TRUE(desktop::XDoTool({"key", "Escape"}));
     QTest::qWait(SettleMs);
     above("a click in the menu bar");
+    // A click on the title bar reaches the window manager only.
+    const QRect frame = FrameOf(window_)->frameGeometry();
+    const QPoint title(frame.left() + 300, FrameOf(window_)->geometry().top() - 8);
+    ASSERT_TRUE(desktop::XDoTool({"mousemove", std::to_string(title.x()), std::to_string(title.y()), "click", "1"}));
+    QTest::qWait(SettleMs);
+    above("a click on the title bar");
     EXPECT_EQ(driver_.Seen, (std::vector<std::string>{"Select Spectral Atlas", "Set Pan Factor", "Line Not Marked!"}));
 }
 

@@ -16,6 +16,7 @@
 #include "platform/qt/QtSaveDialog.h"
 #include "platform/qt/QtWindowPeer.h"
 #include "platform/qt/RasterCanvas.h"
+#include "platform/qt/StackingWatch.h"
 
 namespace platform::qt {
 
@@ -55,7 +56,7 @@ void ReturnFocus(const QPointer<QWidget>& owner) {
 
 }  // namespace
 
-QtHost::QtHost() {
+QtHost::QtHost() : stacking_(std::make_unique<StackingWatch>()) {
     // The program ends only through EndMessageLoop, never because a last window was closed.
     QGuiApplication::setQuitOnLastWindowClosed(false);
 }

@@ -12,6 +12,7 @@
 namespace platform::qt {
 
 class QtDialog;
+class StackingWatch;
 
 // The real window system: Qt widgets on the screen. Construct it once a QApplication exists.
 class QtHost final : public Host {
@@ -52,6 +53,7 @@ private:
     SpawnedPrograms programs_;
     // Parent of the windows waiting for deletion, so that none outlives the host.
     QObject doomed_;
+    std::unique_ptr<StackingWatch> stacking_;
 };
 
 }  // namespace platform::qt

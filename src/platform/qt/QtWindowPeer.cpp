@@ -116,6 +116,35 @@ QPointer<QWidget>& Handling() {
 
 QWidget* QtWindowPeer::HandlingFrame() { return Handling(); }
 
+namespace {
+
+std::vector<QtWindowPeer*>& LivePeers() {
+    static std::vector<QtWindowPeer*> peers;
+    return peers;
+}
+
+}  // namespace
+
+void QtWindowPeer::KeepOwnedAboveIn(const std::vector<std::uint64_t>& order) {
+    const auto at = [&order](const QWidget* frame) {
+        const auto it = std::find(order.begin(), order.end(), static_cast<std::uint64_t>(frame->winId()));
+        return it == order.end() ? -1 : static_cast<int>(it - order.begin());
+    };
+    for (QtWindowPeer* peer : LivePeers()) {
+        if (peer->destroyed_ || !peer->frame_ || !peer->frame_->isVisible() || peer->frame_->isMinimized()) continue;
+        const int owner = at(peer->frame_);
+        if (owner < 0) continue;
+        bool below = false;
+        peer->window_.ForEachOwned([&](Window& owned) {
+            const auto* p = dynamic_cast<const QtWindowPeer*>(owned.Peer());
+            if (p == nullptr || !p->frame_ || !owned.IsVisible() || owned.IsMinimized()) return;
+            const int index = at(p->frame_);
+            below |= index >= 0 && index < owner;
+        });
+        if (below) peer->RaiseOwned();
+    }
+}
+
 void QtWindowPeer::RaiseOwnedOf(QWidget* frame) {
     if (auto* f = dynamic_cast<FrameWidget*>(frame)) f->Peer().RaiseOwned();
 }
@@ -136,6 +165,7 @@ QWidget* QtWindowPeer::ClientOf(const Window* window) {
 
 QtWindowPeer::QtWindowPeer(Window& window)
     : window_(window), canvas_(window.Attr.Client.Width(), window.Attr.Client.Height(), ScreenScale()) {
+    LivePeers().push_back(this);
     const Window::Attributes& attr = window.Attr;
     canvas_.Fill(attr.Background);
     QWidget* parentClient = ClientOf(window.Parent());
@@ -194,6 +224,7 @@ QtWindowPeer::QtWindowPeer(Window& window)
 }
 
 QtWindowPeer::~QtWindowPeer() {
+    std::erase(LivePeers(), this);
     canvas_.SetChangeListener(nullptr);
     timers_.clear();
     menuBar_.reset();

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include <QMenuBar>
 #include <QPointer>
@@ -69,6 +71,9 @@ public:
     static QWidget* HandlingFrame();
     // Puts the windows owned by the program's window in this Qt window above it again.
     static void RaiseOwnedOf(QWidget* frame);
+    // Every owner that the window manager's stacking order (X window ids, from the bottom up) puts
+    // above a window it owns puts its owned windows above it again.
+    static void KeepOwnedAboveIn(const std::vector<std::uint64_t>& order);
 
 private:
     class ClientWidget;
