@@ -232,7 +232,6 @@ TEST_F(Spectrometer, CountingStepsAtThePlatformsPace) {
         int stepsIn10s;
     };
     const Case cases[] = {{0, 182}, {1, 182}, {100, 100}, {1000, 10}};
-    int ran = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE("TimerWaitMs " + std::to_string(c.timerWaitMs));
         NewRun();
@@ -246,9 +245,7 @@ TEST_F(Spectrometer, CountingStepsAtThePlatformsPace) {
         EXPECT_EQ(host().TimerTicks(window, SpectrometerWindow::StepTimer), c.stepsIn10s);
         host().Command(window, CmStopCount);
         EXPECT_TRUE(ShowsText(window, {PlotLeft, PlotBase + 90}, "Integration (Seconds): 10.0"));
-        ++ran;
     }
-    EXPECT_EQ(ran, 4);
 }
 
 TEST_F(Spectrometer, TheSignalToNoiseLimitStopsTheCount) {
