@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "SpectrumFit.h"
 #include "SpectrumProblem.h"
 #include "classification/AtlasStandards.h"
+#include "classification/SpectrumFit.h"
 #include "classification/SpectrumImport.h"
 #include "foundation/NumberText.h"
 #include "options/ExerciseOptions.h"
@@ -21,7 +21,7 @@ constexpr std::size_t ShownStandards = 3;
 
 struct Ranked {
     const classification::AtlasStandard* Of;
-    SpectrumFit Fit;
+    classification::SpectrumFit Fit;
 };
 
 std::string Padded(std::string text, std::size_t width) {
@@ -69,7 +69,7 @@ int RunClassify(const ClassifyCommand& command, std::ostream& out, std::ostream&
         }
         std::vector<Ranked> ranking;
         for (const classification::AtlasStandard& standard : atlases.Standards) {
-            if (const auto fit = FitStandard(spectrum, standard.Spectrum)) ranking.push_back({&standard, *fit});
+            if (const auto fit = classification::FitStandard(spectrum, standard.Spectrum)) ranking.push_back({&standard, *fit});
         }
         // Stable: of two equal fits the earlier standard in the atlases comes first.
         std::stable_sort(ranking.begin(), ranking.end(),
