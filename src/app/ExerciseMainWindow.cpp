@@ -91,10 +91,10 @@ void ExerciseMainWindow::CheckList(const std::string& listName, const std::strin
         foundation::FileHandle closer(file);
     }
     if (result == foundation::IoSuccess) return;
-    MessageBox(firstLine + "\r\n" + path + "\r\nIOResult = " + foundation::IntToText(result) +
-                   "\r\nExercise Will Terminate!",
+    MessageBox(firstLine + "\r\n" + foundation::ResolveFileName(path) + "\r\nIOResult = " +
+                   foundation::IoResultText(result) + "\r\nExercise Will Terminate!",
                "File Error", platform::MbOk | platform::MbIconExclamation);
-    platform::ExitProgram(0);
+    platform::ExitProgram(platform::ExitFileError);
 }
 
 void ExerciseMainWindow::StartExercise() {
@@ -365,7 +365,8 @@ void ExerciseMainWindow::PaintPicture(platform::Canvas& canvas) {
     foundation::DibImage picture;
     foundation::LoadDib(path, picture);
     if (!picture.Loaded) {
-        MessageBox("Cannot Access File \r\n" + path + "\r\nIOResult = " + foundation::IntToText(picture.IOResult),
+        MessageBox("Cannot Access File \r\n" + foundation::ResolveFileName(path) + "\r\nIOResult = " +
+                       foundation::IoResultText(picture.IOResult),
                    "BMP File Error", platform::MbOk | platform::MbIconExclamation);
         return;
     }

@@ -94,7 +94,7 @@ TEST_F(Spine, OptionsOfAnotherVersionEndTheProgramOnNo) {
         Start();
         FAIL() << "the program went on";
     } catch (const ProgramExit& exit) {
-        EXPECT_EQ(exit.Code, 0);
+        EXPECT_EQ(exit.Code, platform::ExitFileError);
     }
     EXPECT_EQ(ReadFile("Specopts.ini").substr(0, 4), "0.50") << "the file is kept";
 }
@@ -220,13 +220,13 @@ TEST_F(Spine, ListsTheExerciseCannotRunWithoutEndIt) {
     };
     const std::vector<Case> cases = {
         {"spectra index missing", [](app::ExerciseOptions&) {}, "JSpec.spi",
-         "Cannot Access Spectral Standards List \r\nJSpec.spi\r\nIOResult = 2\r\nExercise Will Terminate!"},
+         "Cannot Access Spectral Standards List \r\nJSpec.spi\r\nIOResult = 2: No such file or directory\r\nExercise Will Terminate!"},
         {"spectra index unnamed", [](app::ExerciseOptions& o) { o.SpectraIndexList = ""; }, nullptr,
-         "Cannot Access Spectral Standards List \r\n\r\nIOResult = 999\r\nExercise Will Terminate!"},
+         "Cannot Access Spectral Standards List \r\n\r\nIOResult = 999: No file name given\r\nExercise Will Terminate!"},
         {"star fields missing", [](app::ExerciseOptions&) {}, "SpecFils.dat",
-         "Cannot Access File List\r\nSpecFils.dat\r\nIOResult = 2\r\nExercise Will Terminate!"},
+         "Cannot Access File List\r\nSpecFils.dat\r\nIOResult = 2: No such file or directory\r\nExercise Will Terminate!"},
         {"data directory missing", [](app::ExerciseOptions& o) { o.DataDirectory = "nowhere\\"; }, nullptr,
-         "Cannot Access Spectral Standards List \r\nnowhere\\JSpec.spi\r\nIOResult = 3\r\nExercise Will Terminate!", true},
+         "Cannot Access Spectral Standards List \r\nnowhere/JSpec.spi\r\nIOResult = 3: No such file or directory\r\nExercise Will Terminate!", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -242,7 +242,7 @@ TEST_F(Spine, ListsTheExerciseCannotRunWithoutEndIt) {
             host().Command(main, CmLogIn);
             ADD_FAILURE() << "the program went on";
         } catch (const ProgramExit& exit) {
-            EXPECT_EQ(exit.Code, 0);
+            EXPECT_EQ(exit.Code, platform::ExitFileError);
         }
         EXPECT_EQ(LastMessage("File Error"), c.message);
         EXPECT_EQ(host().Messages().back().Style, platform::MbOk | platform::MbIconExclamation);
@@ -324,7 +324,7 @@ TEST_F(Spine, AMissingPictureIsReportedAtEveryRepaint) {
     fs::remove("ORVELogo.bmp");
     host().AnswerMessage("BMP File Error", IdOk);
     auto& main = Start();
-    EXPECT_EQ(LastMessage("BMP File Error"), "Cannot Access File \r\nORVELogo.bmp\r\nIOResult = 2");
+    EXPECT_EQ(LastMessage("BMP File Error"), "Cannot Access File \r\nORVELogo.bmp\r\nIOResult = 2: No such file or directory");
     host().AnswerMessage("BMP File Error", IdOk);
     host().Expose(main);
     EXPECT_EQ(MessageCount("BMP File Error"), 2);
