@@ -128,12 +128,23 @@ void ExerciseMainWindow::StartExercise() {
 void ExerciseMainWindow::LogIn() {
     accounting::RunLogin(this, Login);
     if (foundation::EqualsIgnoringCase(Login.Name1(), "Instructor")) {
-        if (AskInstructorPassword(this, DecodePassword(Options->PasswordCode, Options->PasswordLength))) {
+        const std::string password = DecodePassword(Options->PasswordCode, Options->PasswordLength);
+        if (AskInstructorPassword(this, password)) {
+            if (password == DefaultPassword()) WarnOfDefaultPassword();
             OpenOptionsDialog();
         }
     }
     LoggedIn = true;
     StartExercise();
+}
+
+// The build's default password is in the program and its manual for anyone to read: options
+// guarded by it are guarded by nothing.
+void ExerciseMainWindow::WarnOfDefaultPassword() {
+    MessageBox("The password of this options file is the program's public default, printed in its "
+               "manual.\r\n\r\nChange it in the options dialog and save SPECOPTS.INI before students use "
+               "the program; until then any student can change the options.",
+               "Default Password", platform::MbOk | platform::MbIconExclamation);
 }
 
 void ExerciseMainWindow::OpenOptionsDialog() {

@@ -79,6 +79,7 @@ protected:
             d.Type(IdPasswordEntry, password);
             d.Press(IdOk);
         });
+        if (password == app::DefaultPassword()) host().AnswerMessage("Default Password", IdOk);
         host().ScriptDialog("STARTUP", startup);
     }
 

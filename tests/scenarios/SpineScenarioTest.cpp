@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/DibImage.h"
+#include "options/PasswordCode.h"
 #include "resources/CommandIds.h"
 #include "scenarios/ExerciseScenario.h"
 
@@ -172,6 +173,39 @@ TEST_F(Spine, LoginsGiveTheirFileStems) {
     }
 }
 
+// The build's default password opens the options with a warning that it is public; a password of
+// the instructor's own opens them without one.
+TEST_F(Spine, TheDefaultPasswordIsCalledPublicWhenTheInstructorLogsIn) {
+    for (const bool changed : {false, true}) {
+        SCOPED_TRACE(changed ? "the instructor's own password" : "the default password");
+        NewRun();
+        CopySpineData();
+        const std::string password = changed ? "Vega-1987" : app::DefaultPassword();
+        WriteOptions([&](app::ExerciseOptions& o) {
+            const app::EncodedPassword encoded = app::EncodePassword(password);
+            o.PasswordCode = encoded.Code;
+            o.PasswordLength = encoded.Length;
+        });
+        ScriptLogin("Instructor");
+        host().ScriptDialog("PW_Dialog", [password](DialogDriver& d) {
+            d.Type(101, password);
+            d.Press(IdOk);
+        });
+        if (!changed) host().AnswerMessage("Default Password", IdOk);
+        host().ScriptDialog("STARTUP", [](DialogDriver& d) { d.Press(IdCancel); });
+        auto& main = Start();
+        host().Command(main, CmLogIn);
+        EXPECT_EQ(MessageCount("Default Password"), changed ? 0 : 1);
+        if (!changed) {
+            EXPECT_EQ(LastMessage("Default Password"),
+                      "The password of this options file is the program's public default, printed in its manual."
+                      "\r\n\r\nChange it in the options dialog and save SPECOPTS.INI before students use the "
+                      "program; until then any student can change the options.");
+        }
+        EXPECT_TRUE(host().AllScriptsUsed()) << host().UnusedScripts();
+    }
+}
+
 TEST_F(Spine, InstructorGetsThreeTriesAtThePassword) {
     struct Case {
         const char* name;
@@ -197,6 +231,7 @@ TEST_F(Spine, InstructorGetsThreeTriesAtThePassword) {
         if (c.denied) {
             host().AnswerMessage("Options Access Denied!", IdOk);
         } else {
+            host().AnswerMessage("Default Password", IdOk);
             host().ScriptDialog("STARTUP", [](DialogDriver& d) { d.Press(IdCancel); });
         }
         auto& main = Start();
