@@ -189,7 +189,7 @@ namespace {
 // Writes `bytes` to a new temporary file beside the target and puts it in the target's place:
 // renamed over it, or, where the target must not exist yet, linked to its name (which fails on
 // any existing file, one made a moment ago by another program included).
-SaveResult SaveWhole(std::string_view name, std::string_view bytes, bool replace) {
+SaveResult SaveWhole(std::string_view name, std::string_view bytes, bool replace, GroupWrite groupWrite) {
     if (name.empty()) return {IoNoName, false};
     const std::string target = ResolveFileName(name);
     struct stat existing {};
@@ -203,7 +203,7 @@ SaveResult SaveWhole(std::string_view name, std::string_view bytes, bool replace
     Descriptor file(fd);
     errno = 0;
     const bool permitted = exists ? ::fchmod(file.Get(), existing.st_mode & 07777) == 0
-                                  : ShareWithGroupWhereDirectoryIs(file.Get(), target);
+                                  : groupWrite == GroupWrite::AsUmask || ShareWithGroupWhereDirectoryIs(file.Get(), target);
     const bool written = permitted &&
                          WriteAll(file.Get(), bytes) && ::fsync(file.Get()) == 0 && file.Close();
     if (!written) {
@@ -222,9 +222,13 @@ SaveResult SaveWhole(std::string_view name, std::string_view bytes, bool replace
 
 }  // namespace
 
-SaveResult ReplaceFileContents(std::string_view name, std::string_view bytes) { return SaveWhole(name, bytes, true); }
+SaveResult ReplaceFileContents(std::string_view name, std::string_view bytes, GroupWrite groupWrite) {
+    return SaveWhole(name, bytes, true, groupWrite);
+}
 
-SaveResult CreateFileContents(std::string_view name, std::string_view bytes) { return SaveWhole(name, bytes, false); }
+SaveResult CreateFileContents(std::string_view name, std::string_view bytes) {
+    return SaveWhole(name, bytes, false, GroupWrite::AsDirectory);
+}
 
 namespace {
 

@@ -105,7 +105,7 @@ OptionsBytes OptionsStore::StartFromBackup(int damage) {
     if (answer != platform::IdYes) platform::IoErrorExit(fileName_, damage);
     if (std::rename(damaged.c_str(), kept.c_str()) != 0) platform::IoErrorExit(damaged, foundation::LastIoResult());
     const foundation::SaveResult restored = foundation::ReplaceFileContents(
-        fileName_, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+        fileName_, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), foundation::GroupWrite::AsUmask);
     if (!restored.Saved()) platform::IoErrorExit(fileName_, restored.Result);
     return bytes;
 }
@@ -129,7 +129,7 @@ void OptionsStore::Save() {
     if (foundation::ResolveFileName(backupFileName_) != foundation::ResolveFileName(fileName_)) KeepBackup();
     const OptionsBytes bytes = options_.Serialize();
     const foundation::SaveResult saved = foundation::ReplaceFileContents(
-        fileName_, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+        fileName_, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), foundation::GroupWrite::AsUmask);
     if (!saved.Saved()) platform::IoErrorExit(fileName_, saved.Result);
 }
 
@@ -150,7 +150,7 @@ void OptionsStore::KeepBackup() const {
         RemoveIgnoringErrors(backupFileName_);
         return;
     }
-    foundation::ReplaceFileContents(backupFileName_, previous);
+    foundation::ReplaceFileContents(backupFileName_, previous, foundation::GroupWrite::AsUmask);
 }
 
 std::unique_ptr<OptionsStore> CreateOptionsStore(const std::string& expectedVersion, const std::string& fileName) {

@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "support/RepeatedKills.h"
 #include "support/TemporaryDirectory.h"
 #include "platform/Host.h"
@@ -395,6 +397,21 @@ TEST_F(OptionsStoreTest, ObsoleteFileEndsTheProgramOnNo) {
     }
     EXPECT_EQ(host_.Messages().size(), 1u);
     EXPECT_EQ(ReadAll(OptionsFile), contents) << "the file is left as it was";
+}
+
+// In a room's shared directory the students may add to the log, but the instructor's options and
+// their backup keep the rights of the umask: no student changes them.
+TEST_F(OptionsStoreTest, OptionsInASharedDirectoryAreNotTheGroupsToWrite) {
+    fs::permissions(".", fs::perms::owner_all | fs::perms::group_all | fs::perms::sticky_bit);
+    const mode_t previousMask = ::umask(022);
+    OptionsStore store(Version, OptionsFile);
+    store.Options().SetDefaults(Version, DefaultPassword());
+    store.Save();
+    store.Save();
+    ::umask(previousMask);
+    for (const char* name : {OptionsFile, BackupFile}) {
+        EXPECT_EQ(fs::status(name).permissions() & fs::perms::group_write, fs::perms::none) << name;
+    }
 }
 
 // A damaged options file beside a whole backup: the offer names the damaged file and the backup,
