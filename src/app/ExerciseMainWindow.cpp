@@ -142,7 +142,7 @@ void ExerciseMainWindow::LogIn() {
 // guarded by it are guarded by nothing.
 void ExerciseMainWindow::WarnOfDefaultPassword() {
     MessageBox("The password of this options file is the program's public default, printed in its "
-               "manual.\r\n\r\nChange it in the options dialog and save SPECOPTS.INI before students use "
+               "README.\r\n\r\nChange it in the options dialog and save SPECOPTS.INI before students use "
                "the program; until then any student can change the options.",
                "Default Password", platform::MbOk | platform::MbIconExclamation);
 }

@@ -59,7 +59,10 @@ OptionsStore::OptionsStore(const std::string& expectedVersion, const std::string
 
 bool OptionsStore::Load() {
     std::FILE* raw = nullptr;
-    if (foundation::OpenForReading(fileName_, raw) != foundation::IoSuccess) return false;
+    if (const int opened = foundation::OpenForReading(fileName_, raw); opened != foundation::IoSuccess) {
+        TellBrokenLink(opened);
+        return false;
+    }
     foundation::FileHandle file(raw);
 
     OptionsBytes bytes{};
@@ -80,6 +83,20 @@ bool OptionsStore::Load() {
     }
     options_.Deserialize(bytes);
     return true;
+}
+
+// A missing file is a first start and says nothing; a link that leads nowhere (or round in a
+// loop) is someone's set-up gone wrong, and the defaults about to replace it should not be a surprise.
+void OptionsStore::TellBrokenLink(int result) const {
+    const std::string path = foundation::ResolveFileName(fileName_);
+    std::error_code ec;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec))) return;
+    const std::string target = std::filesystem::read_symlink(path, ec).string();
+    platform::MessageBox("The options file " + path + " is a link to " + target +
+                             " that cannot be opened:\r\nIOResult = " + foundation::IoResultText(result) +
+                             "\r\n\r\nThe program starts with the default options and saves them as " + path +
+                             " in place of the link.",
+                         "Options File", platform::MbOk | platform::MbIconExclamation);
 }
 
 OptionsBytes OptionsStore::StartFromBackup(int damage) {

@@ -414,6 +414,41 @@ TEST_F(OptionsStoreTest, OptionsInASharedDirectoryAreNotTheGroupsToWrite) {
     }
 }
 
+// A link in the options file's place that leads nowhere, or round in a loop, is told before the
+// defaults take its place; a plain missing file is a first start and says nothing.
+TEST_F(OptionsStoreTest, ABrokenLinkIsToldBeforeTheDefaultsReplaceIt) {
+    struct Case {
+        const char* what;
+        const char* target;
+        std::string reason;
+    };
+    const std::vector<Case> cases = {
+        {"a link to nothing", "gone/Specopts.ini", "2: No such file or directory"},
+        {"a link to itself", OptionsFile, "40: Too many levels of symbolic links"},
+    };
+    ASSERT_FALSE(cases.empty());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(OptionsFile);
+        fs::create_symlink(c.target, OptionsFile);
+        const std::size_t before = host_.Messages().size();
+        host_.AnswerMessage("Options File", platform::IdOk);
+        const auto store = CreateOptionsStore(Version, OptionsFile);
+        ASSERT_EQ(host_.Messages().size(), before + 1);
+        EXPECT_EQ(host_.Messages()[before].Text,
+                  "The options file Specopts.ini is a link to " + std::string(c.target) +
+                      " that cannot be opened:\r\nIOResult = " + c.reason +
+                      "\r\n\r\nThe program starts with the default options and saves them as Specopts.ini in "
+                      "place of the link.");
+        EXPECT_FALSE(fs::is_symlink(OptionsFile));
+        EXPECT_EQ(ReadAll(OptionsFile), AsBytes(DefaultBytes()));
+    }
+    fs::remove(OptionsFile);
+    const std::size_t before = host_.Messages().size();
+    CreateOptionsStore(Version, OptionsFile);
+    EXPECT_EQ(host_.Messages().size(), before) << "a missing file says nothing";
+}
+
 // A damaged options file beside a whole backup: the offer names the damaged file and the backup,
 // Yes starts from the backup, No ends the program as a damaged file always did.
 TEST_F(OptionsStoreTest, DamagedFileOffersAWholeBackup) {

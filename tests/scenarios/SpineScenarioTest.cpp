@@ -198,7 +198,7 @@ TEST_F(Spine, TheDefaultPasswordIsCalledPublicWhenTheInstructorLogsIn) {
         EXPECT_EQ(MessageCount("Default Password"), changed ? 0 : 1);
         if (!changed) {
             EXPECT_EQ(LastMessage("Default Password"),
-                      "The password of this options file is the program's public default, printed in its manual."
+                      "The password of this options file is the program's public default, printed in its README."
                       "\r\n\r\nChange it in the options dialog and save SPECOPTS.INI before students use the "
                       "program; until then any student can change the options.");
         }
