@@ -40,6 +40,12 @@ exercise="$tmp/home/.local/share/orve-spectra/exercise"
 grep -qx 'StartupWMClass=orve-spectra' "$tmp/usr/share/applications/org.orve.Spectra.desktop" ||
   { echo "no StartupWMClass=orve-spectra in the desktop entry"; fail=1; }
 zcat "$tmp/usr/share/man/man1/orve-spectra.1.gz" | grep -q 'orve-spectra.conf' || { echo "man page lacks the room configuration"; fail=1; }
+zcat "$tmp/usr/share/man/man1/orve-spectra.1.gz" | grep -q 'orve-data (1) *$' && { echo "orve-spectra(1) says orve-data(1) is missing"; fail=1; }
+# Every command that orve-data --help lists is in its manual page, with an example.
+for command in $("$tmp/usr/bin/orve-data" --help | sed -n 's/^  orve-data \([a-z][a-z]*\).*/\1/p'); do
+  zcat "$tmp/usr/share/man/man1/orve-data.1.gz" | grep -q "^\.BI\? $command\b" || { echo "orve-data(1) lacks $command"; fail=1; }
+  zcat "$tmp/usr/share/man/man1/orve-data.1.gz" | grep -q "^\.B orve-data $command " || { echo "orve-data(1) has no example of $command"; fail=1; }
+done
 
 # The room configuration: a shared directory for everyone, then a template for each user's own.
 mkdir -p "$tmp/xdg/orve-spectra" "$tmp/room" "$tmp/home2" "$tmp/template"

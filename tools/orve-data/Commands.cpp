@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "SpectrumFileForm.h"
 #include "foundation/Clock.h"
 #include "foundation/FileNames.h"
 #include "foundation/NumberText.h"
@@ -30,9 +31,16 @@ constexpr std::int16_t NoPlotBase = 0;
 // The loaded spectrum, or nothing after telling why it could not be read.
 bool LoadOrComplain(const std::string& path, spectrometer::Spectrum& spectrum, std::ostream& err) {
     spectrum = spectrometer::LoadSpectrum(path);
-    if (spectrum.Loaded) return true;
-    err << "orve-data: cannot read spectrum file " << path << " (IOResult " << spectrum.IOResult << ")\n";
-    return false;
+    if (!spectrum.Loaded) {
+        err << "orve-data: cannot read spectrum file " << path << " (IOResult "
+            << foundation::IoResultText(spectrum.IOResult) << ")\n";
+        return false;
+    }
+    if (const std::string problem = NotASpectrum(path); !problem.empty()) {
+        err << "orve-data: " << path << " is not a spectrum file: " << problem << "\n";
+        return false;
+    }
+    return true;
 }
 
 std::string MagnitudeText(long double magnitude) {
