@@ -86,7 +86,7 @@ TEST_F(UnknownSpectraTest, FilesThatCannotBeReadOfferToEndTheExercise) {
     WriteSpectrum("LONG.SPC", "Long", 0, 65536, [](int) { return 0.5; });  // one line more than a spectrum holds
     const std::vector<Case> cases = {
         {"a spectrum file", [](SpClassificationWindow& w) { w.LoadUnknown("GONE.SPC", "Gone"); },
-         "Cannot Access Spectrum File\r\n" + dir + "GONE.SPC\r\nIOResult = 2\r\n\r\nTerminate Exercise?",
+         "Cannot Access Spectrum File\r\n" + dir + "GONE.SPC\r\nIOResult = 2: No such file or directory\r\n\r\nTerminate Exercise?",
          [](SpClassificationWindow& w) {
              EXPECT_EQ(w.Unknown, nullptr);
              EXPECT_EQ(w.UnknownName, "Gone");
@@ -95,13 +95,13 @@ TEST_F(UnknownSpectraTest, FilesThatCannotBeReadOfferToEndTheExercise) {
          "Spectrum File Too Long\r\n" + dir + "LONG.SPC\r\nMore Than 65536 Data Lines\r\n\r\nTerminate Exercise?",
          [](SpClassificationWindow& w) { EXPECT_EQ(w.Unknown, nullptr); }},
         {"the unknowns list", [this](SpClassificationWindow& w) { host.Command(w, CmProgramList); },
-         "Cannot Access Spectra List\r\n" + dir + "Classify.lst\r\nIOResult = 2\r\n\r\nTerminate Exercise?",
+         "Cannot Access Spectra List\r\n" + dir + "Classify.lst\r\nIOResult = 2: No such file or directory\r\n\r\nTerminate Exercise?",
          [](SpClassificationWindow& w) {
              EXPECT_EQ(w.ProgramList, nullptr);
              EXPECT_FALSE(w.GetMenu()->IsCommandAvailable(CmNextOnList));
          }},
         {"the atlas list", [this](SpClassificationWindow& w) { host.Command(w, CmAtlas); },
-         "Cannot Access Atlas List\r\n" + dir + "Atlas2.lst\r\nIOResult = 2\r\n\r\nTerminate Exercise?",
+         "Cannot Access Atlas List\r\n" + dir + "Atlas2.lst\r\nIOResult = 2: No such file or directory\r\n\r\nTerminate Exercise?",
          [this](SpClassificationWindow&) { EXPECT_EQ(slot, nullptr) << "No closes the window"; }},
     };
     ASSERT_FALSE(cases.empty());
@@ -122,7 +122,7 @@ TEST_F(UnknownSpectraTest, FilesThatCannotBeReadOfferToEndTheExercise) {
             c.act(again);
             ADD_FAILURE() << "Yes must end the program";
         } catch (const ProgramExit& exit) {
-            EXPECT_EQ(exit.Code, 0);
+            EXPECT_EQ(exit.Code, platform::ExitFileError);
         }
         again.Destroy();
         host.ProcessPending();

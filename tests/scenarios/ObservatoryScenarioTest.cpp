@@ -397,7 +397,7 @@ TEST_F(Observatory, AMissingStarFileIsToldAndTheViewGoesOnEmpty) {
 
     host().AnswerMessage("Star Field Error", IdOk);
     control.SlewTo(5.6L, -1.2L);
-    EXPECT_EQ(LastMessage("Star Field Error"), "Cannot Access File \r\nORIBELT.STR\r\nIOResult = 2");
+    EXPECT_EQ(LastMessage("Star Field Error"), "Cannot Access File \r\nORIBELT.STR\r\nIOResult = 2: No such file or directory");
     EXPECT_EQ(host().Messages().back().Style, platform::MbOk | platform::MbIconExclamation);
     EXPECT_EQ(sky.Stars.Count(), 0);
     host().Advance(3000);
