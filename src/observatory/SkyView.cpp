@@ -123,6 +123,14 @@ void SkyView::LoadField(const std::string& fileName) {
         PointingChanged();
         return;
     }
+    if (Stars.IsEmpty()) {
+        // Nothing to take the field's extent from: the sky stays empty where it was.
+        platform::MessageBox("The star file " + foundation::ResolveFileName(path) +
+                                 " holds no stars.\r\n\r\nThe sky of this field stays empty.",
+                             "Star Field Error", platform::MbOk | platform::MbIconExclamation);
+        PointingChanged();
+        return;
+    }
     const long double midDec = (Stars.MaxDec - Stars.MinDec) / 2.0L + Stars.MinDec;
     Proj.DecSpan = FieldHeight;
     Proj.Dec0 = midDec - Proj.DecSpan / 2.0L;
