@@ -75,6 +75,24 @@ TEST_F(UnknownSpectraTest, TheUnknownIsNamedByItsHeaderOrByTheList) {
     }
 }
 
+// An unknown garbled part-way is loaded as far as it goes and the line that is not a sample is
+// told, with the file.
+TEST_F(UnknownSpectraTest, AnUnknownGarbledPartWayIsToldAtItsLine) {
+    SpClassificationWindow& w = Open();
+    WriteText("U.SPC", "'Garbled' 8.0\r\n3900 0.5\r\n4200 zero\r\n4500 0.5\r\n");
+    host.AnswerMessage("Spectrum File", platform::IdOk);
+    w.LoadUnknown("U.SPC", "Garbled");
+    ASSERT_NE(w.Unknown, nullptr) << "loaded as far as it goes";
+    ASSERT_EQ(host.Messages().size(), 1u);
+    EXPECT_EQ(host.Messages()[0].Text,
+              "Line 3 of the spectrum file " + options.DataDirectory + "U.SPC is not a wavelength and an intensity.\r\n\r\n"
+              "It is read as 0: the spectrum is shown as far as its file can be read, and may be wrong from that "
+              "line on.");
+    WriteFlat("U.SPC", "Whole", 0.5);
+    w.LoadUnknown("U.SPC", "Whole");
+    EXPECT_EQ(host.Messages().size(), 1u) << "a whole file says nothing";
+}
+
 TEST_F(UnknownSpectraTest, FilesThatCannotBeReadOfferToEndTheExercise) {
     struct Case {
         const char* what;
