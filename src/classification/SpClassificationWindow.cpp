@@ -158,6 +158,8 @@ void SpClassificationWindow::OnCommand(int command) {
         case CmRecord: RecordUnknown(); break;
         case CmReview: results::ReviewCommand(this, Results); break;
         case CmSaveToFile: results::SaveCommand(Results, {ResultsFileName, ResultsFileExisted, ResultsLoaded}); break;
+        // The printing box is this window's, not the main window's as the exercise has it: this window
+        // covers the main window, and a box owned by that would stand behind it.
         case CmPrint: results::PrintCommand(this, Results); break;
         case CmSpreadsheet: results::SpreadsheetCommand(Options.SpreadsheetProgram, SpreadsheetInstance); break;
         case CmBack: Back(); break;

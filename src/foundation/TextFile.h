@@ -86,8 +86,10 @@ struct SaveResult {
 // GroupWrite::AsUmask it keeps the umask's rights (the instructor's options, which students must
 // not change).
 enum class GroupWrite { AsDirectory, AsUmask };
-SaveResult ReplaceFileContents(std::string_view name, std::string_view bytes,
-                               GroupWrite groupWrite = GroupWrite::AsDirectory);
+SaveResult ReplaceFileContents(std::string_view name, std::string_view bytes, GroupWrite groupWrite);
+inline SaveResult ReplaceFileContents(std::string_view name, std::string_view bytes) {
+    return ReplaceFileContents(name, bytes, GroupWrite::AsDirectory);
+}
 
 // As ReplaceFileContents, for a file that must not exist yet: when `name` exists, or is made by
 // another program while the bytes are written, nothing is saved and Result is IoFileExists.

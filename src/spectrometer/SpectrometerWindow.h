@@ -63,6 +63,10 @@ public:
     bool Tracking = false;
     bool HasStoppedData = false;
     bool UnsavedCounts = false;
+    // The step timer runs.
+    bool Counting = false;
+    // The S/N limit was passed: the reading can be saved, not counted further.
+    bool LimitReached = false;
 
 private:
     // Every channel's point moved to its count, old points erased unless they were black already.

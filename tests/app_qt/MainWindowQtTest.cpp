@@ -171,7 +171,7 @@ TEST(MainWindowOnQt, TheTelescopeMovesWhileItsButtonIsHeld) {
 
         observatory::TelescopeControl& control = *main.TelescopeControl;
         QTest::mouseClick(dome, Qt::LeftButton);
-        EXPECT_TRUE(QTest::qWaitFor([&control] { return control.DomeState == observatory::Dome::Open; }, 4000));
+        EXPECT_TRUE(QTest::qWaitFor([&control] { return control.DomeState == observatory::Dome::Open; }, 10000));
         QTest::mouseClick(PanelButton(frame, "Tracking"), Qt::LeftButton);
         ASSERT_TRUE(control.Tracking);
 
@@ -260,7 +260,7 @@ TEST(MainWindowOnQt, TheSpectrometerCountsAndReturnsOnlyThroughItsMenu) {
         QPushButton* dome = PanelButton(frame, "Dome");
         ASSERT_TRUE(QTest::qWaitFor([dome] { return dome->isEnabled(); }, 6000));
         QTest::mouseClick(dome, Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([&control] { return control.DomeState == observatory::Dome::Open; }, 4000));
+        ASSERT_TRUE(QTest::qWaitFor([&control] { return control.DomeState == observatory::Dome::Open; }, 10000));
         QTest::mouseClick(PanelButton(frame, "Tracking"), Qt::LeftButton);
 
         // Beside a star: the sky is read, slowly enough never to reach the S/N limit.

@@ -14,7 +14,7 @@ expect_refusal() {
 expect_refusal "$data/ORVELogo.bmp is not a spectrum file: line 1: not a text file" spectrum "$data/ORVELogo.bmp"
 expect_refusal "$data/Atlas2.lst is not a spectrum file: line 1: " classify "$data/Atlas2.lst"
 expect_refusal "$data/SpecFils.dat is not a spectrum file: line 1: " simulate --spectrum "$data/SpecFils.dat" --mag 9 --out /nonexistent/X.CSP
-expect_refusal "cannot read spectrum file /nonexistent/A.CSP (IOResult 3: No such file or directory)" classify /nonexistent/A.CSP
+expect_refusal "cannot read spectrum file /nonexistent/A.CSP (IOResult 3)" classify /nonexistent/A.CSP
 if "$tool" classify /nonexistent/A.CSP 2>&1 | grep -q "atlas list"; then echo "a missing spectrum is told as a missing atlas list"; fail=1; fi
 expect_refusal '--name: "Sixteen letters!" has 16 characters; a star'"'"'s name holds at most 15' \
   simulate --spectrum "$star" --mag 9 --name "Sixteen letters!" --out /nonexistent/X.CSP

@@ -198,7 +198,7 @@ TEST(SharedDirectoryFilesTest, NewFilesInAGroupWritableDirectoryAreTheGroupsToWr
         SaveResult (*save)(std::string_view, std::string_view);
     };
     const std::vector<Case> cases = {
-        {"replaced", [](std::string_view name, std::string_view bytes) { return ReplaceFileContents(name, bytes); }},
+        {"replaced", ReplaceFileContents},
         {"created", CreateFileContents},
         {"appended", AppendFileContents},
     };

@@ -121,6 +121,39 @@ protected:
         return std::string(bytes.begin(), bytes.end());
     }
 
+    // Numbers apart from every fallback of the dialogs, so that a field that falls back is told from
+    // one that keeps what the file held.
+    static void OldNumbers(ExerciseOptions& o) {
+        o.UtOffsetHours = 7;
+        o.TimerWaitMs = 40;
+        o.BasePhotonCount = 70;
+        o.BaseMagnitude = 8.5f;
+        o.SkyMagnitude = 17.25f;
+        o.WavelengthStart = 4000.0f;
+        o.WavelengthEnd = 4400.0f;
+        const float factors[] = {0.5f, 0.75f, 1.5f, 3.0f, 2.5f, 4.0f};
+        for (std::size_t t = 0; t < o.Telescopes.size(); ++t) {
+            o.Telescopes[t].ScopeFactor = factors[2 * t];
+            o.Telescopes[t].FinderFactor = factors[2 * t + 1];
+        }
+        o.Telescopes[1].Availability = 0.8f;
+        o.Telescopes[1].MinAlloc = 3;
+        o.Telescopes[1].MaxAlloc = 40;
+        o.Telescopes[1].ReapplyWaitMin = 20;
+        o.Telescopes[2].Availability = 0.6f;
+        o.Telescopes[2].MinAlloc = 5;
+        o.Telescopes[2].MaxAlloc = 20;
+        o.Telescopes[2].ReapplyWaitMin = 25;
+    }
+
+    std::string OldNumbersFile() const {
+        ExerciseOptions old;
+        old.SetDefaults("0.87", app::DefaultPassword());
+        OldNumbers(old);
+        const app::OptionsBytes bytes = old.Serialize();
+        return std::string(bytes.begin(), bytes.end());
+    }
+
     unsigned StyleOf(const std::string& caption) const {
         for (const auto& m : host().Messages()) {
             if (m.Caption == caption) return m.Style;
@@ -128,7 +161,8 @@ protected:
         return 0;
     }
 
-    // Each case in a run of its own: `script` queues what the instructor does with the case's field.
+    // Each case in a run of its own, from the options file of OldNumbers: `script` queues what the
+    // instructor does with the case's field.
     void ExpectStored(const std::vector<FieldCase>& cases, const std::function<void(const FieldCase&)>& script,
                       const std::function<void()>& alsoCheck = [] {}) {
         ASSERT_FALSE(cases.empty());
@@ -136,6 +170,7 @@ protected:
             SCOPED_TRACE(std::string(c.What) + ": typed \"" + c.Typed + "\"");
             NewRun();
             CopySpineData();
+            WriteOptions(OldNumbers);
             script(c);
             auto& main = LogIn();
             EXPECT_EQ(c.Stored(*main.Options), c.Expected);
@@ -220,7 +255,7 @@ TEST_F(InstructorOptions, EveryNumberTypedIsStoredOrFallsBack) {
         {"Start beyond a single", IdWavelengthStart, "1e39", start, 3900},
         {"Start 3500", IdWavelengthStart, "3500", start, 3500},
         {"End not a number", IdWavelengthEnd, "x", end, 4500},
-        {"End 4000, 100 above the start", IdWavelengthEnd, "4000", end, 4000},
+        {"End 4100, 100 above the start", IdWavelengthEnd, "4100", end, 4100},
     };
     ExpectStored(
         cases,
@@ -231,7 +266,7 @@ TEST_F(InstructorOptions, EveryNumberTypedIsStoredOrFallsBack) {
             });
             host().AnswerMessage("Use as Defaults?", IdNo);
         },
-        [&] { EXPECT_EQ(ReadFile("Specopts.ini"), DefaultFile()) << "No keeps the values for this run only"; });
+        [&] { EXPECT_EQ(ReadFile("Specopts.ini"), OldNumbersFile()) << "No keeps the values for this run only"; });
 }
 
 TEST_F(InstructorOptions, TheSaveQuestionAndItsThreeAnswers) {
@@ -547,7 +582,7 @@ TEST_F(InstructorOptions, TheTelescopeDialogLimitsAndFallsBack) {
         {"1 m min alloc 0", ScopeField(1, ScopeMinAlloc), "0", minAlloc(1), 1},
         {"1 m max alloc 300", ScopeField(1, ScopeMaxAlloc), "300", maxAlloc(1), 255},
         {"1 m min alloc not whole", ScopeField(1, ScopeMinAlloc), "2.5", minAlloc(1), 12},
-        {"1 m min alloc equal to max", ScopeField(1, ScopeMinAlloc), "24", minAlloc(1), 24},
+        {"1 m min alloc equal to max", ScopeField(1, ScopeMinAlloc), "40", minAlloc(1), 40},
         {"1 m max alloc with a leading blank", ScopeField(1, ScopeMaxAlloc), " 30", maxAlloc(1), 30},
         {"4 m max alloc not a number", ScopeField(2, ScopeMaxAlloc), "x", maxAlloc(2), 16},
         {"1 m reapply wait not a number", ScopeField(1, ScopeReapplyWait), "abc", reapply(1), 10},

@@ -10,6 +10,7 @@
 
 #include "SpectrumFileForm.h"
 #include "SpectrumFit.h"
+#include "SpectrumProblem.h"
 #include "options/ExerciseOptions.h"
 #include "classification/AtlasFileLine.h"
 #include "classification/SpAtlasWindow.h"
@@ -117,8 +118,7 @@ int RunClassify(const ClassifyCommand& command, std::ostream& out, std::ostream&
     for (const std::string& file : command.Files) {
         spectrometer::Spectrum spectrum = spectrometer::LoadSpectrum(file);
         if (!spectrum.Loaded) {
-            err << "orve-data: cannot read spectrum file " << file << " (IOResult "
-                << foundation::IoResultText(spectrum.IOResult) << ")\n";
+            err << UnreadSpectrum(file, spectrum);
             status = 1;
         } else if (const std::string problem = NotASpectrum(file); !problem.empty()) {
             err << "orve-data: " << file << " is not a spectrum file: " << problem << "\n";

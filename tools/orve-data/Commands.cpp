@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "SpectrumFileForm.h"
+#include "SpectrumProblem.h"
 #include "foundation/Clock.h"
 #include "foundation/FileNames.h"
 #include "foundation/NumberText.h"
@@ -32,8 +33,7 @@ constexpr std::int16_t NoPlotBase = 0;
 bool LoadOrComplain(const std::string& path, spectrometer::Spectrum& spectrum, std::ostream& err) {
     spectrum = spectrometer::LoadSpectrum(path);
     if (!spectrum.Loaded) {
-        err << "orve-data: cannot read spectrum file " << path << " (IOResult "
-            << foundation::IoResultText(spectrum.IOResult) << ")\n";
+        err << UnreadSpectrum(path, spectrum);
         return false;
     }
     if (const std::string problem = NotASpectrum(path); !problem.empty()) {

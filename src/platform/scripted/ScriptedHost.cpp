@@ -231,8 +231,8 @@ int ScriptedHost::Run() {
 
 void ScriptedHost::SetTimer(Window& owner, int id, int periodMs) {
     KillTimer(owner, id);
-    const int period = std::max(periodMs, 1);  // a zero period still waits for the next tick
-    timers_.push_back(Timer{&owner, id, period, clock_.ElapsedMs() + period, timerOrder_++});
+    const std::chrono::microseconds period = TimerPeriod(periodMs);
+    timers_.push_back(Timer{&owner, id, period, clock_.Elapsed() + period, timerOrder_++});
 }
 
 void ScriptedHost::KillTimer(Window& owner, int id) {
@@ -241,24 +241,26 @@ void ScriptedHost::KillTimer(Window& owner, int id) {
 
 void ScriptedHost::Forget(Window& window) {
     std::erase_if(timers_, [&](const Timer& t) { return t.Owner == &window; });
+    std::erase_if(timerTicks_, [&](const auto& entry) { return entry.first.first == &window; });
     std::erase(paintQueue_, &window);
 }
 
-void ScriptedHost::Advance(std::int64_t ms) {
-    const std::int64_t target = clock_.ElapsedMs() + ms;
+void ScriptedHost::Advance(std::chrono::microseconds by) {
+    const std::chrono::microseconds target = clock_.Elapsed() + by;
     for (;;) {
         auto due = std::min_element(timers_.begin(), timers_.end(), [](const Timer& a, const Timer& b) {
-            return a.DueMs != b.DueMs ? a.DueMs < b.DueMs : a.Order < b.Order;
+            return a.Due != b.Due ? a.Due < b.Due : a.Order < b.Order;
         });
-        if (due == timers_.end() || due->DueMs > target) break;
-        clock_.AdvanceMs(due->DueMs - clock_.ElapsedMs());
+        if (due == timers_.end() || due->Due > target) break;
+        clock_.Advance(due->Due - clock_.Elapsed());
         Window* owner = due->Owner;
         const int id = due->Id;
-        due->DueMs += due->PeriodMs;
+        due->Due += due->Period;
+        ++timerTicks_[{owner, id}];
         owner->OnTimer(id);
         ProcessPending();
     }
-    clock_.AdvanceMs(target - clock_.ElapsedMs());
+    clock_.Advance(target - clock_.Elapsed());
     ProcessPending();
 }
 
@@ -368,6 +370,11 @@ void ScriptedHost::WindowManagerMinimize(Window& window) {
 int ScriptedHost::PaintCount(const Window& window) const {
     auto it = paintCounts_.find(&window);
     return it == paintCounts_.end() ? 0 : it->second;
+}
+
+int ScriptedHost::TimerTicks(const Window& window, int id) const {
+    auto it = timerTicks_.find({&window, id});
+    return it == timerTicks_.end() ? 0 : it->second;
 }
 
 }  // namespace platform::scripted

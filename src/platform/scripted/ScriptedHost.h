@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <map>
@@ -103,7 +104,10 @@ public:
 
     VirtualClock& Time() { return clock_; }
     // Moves the clock on, firing every timer that falls due on the way, in time order.
-    void Advance(std::int64_t ms);
+    void Advance(std::int64_t ms) { Advance(std::chrono::milliseconds(ms)); }
+    void Advance(std::chrono::microseconds by);
+    // As many system ticks on: the steps of a timer that runs at the tick (see Window.h).
+    void AdvanceTicks(int ticks) { Advance(ticks * SystemTick); }
     // Handles what the window system would after a message: repaints asked for, windows to drop.
     void ProcessPending();
     // The window system asks the window to repaint, as after uncovering or restoring it.
@@ -133,6 +137,8 @@ public:
     bool LoopEnded() const { return loopEnded_; }
     int LoopCode() const { return loopCode_; }
     int PaintCount(const Window& window) const;
+    // How often the window's timer `id` has fired.
+    int TimerTicks(const Window& window, int id) const;
 
     // Host
     std::unique_ptr<WindowPeer> CreatePeer(Window& window) override;
@@ -159,8 +165,8 @@ private:
     struct Timer {
         Window* Owner;
         int Id;
-        int PeriodMs;
-        std::int64_t DueMs;
+        std::chrono::microseconds Period;
+        std::chrono::microseconds Due;
         std::uint64_t Order;
     };
     void SetTimer(Window& owner, int id, int periodMs);
@@ -176,6 +182,7 @@ private:
     std::vector<std::string> dialogsRun_;
     std::vector<Timer> timers_;
     std::uint64_t timerOrder_ = 0;
+    std::map<std::pair<const Window*, int>, int> timerTicks_;
     std::vector<Window*> paintQueue_;
     std::map<const Window*, int> paintCounts_;
     std::vector<std::unique_ptr<Window>> doomed_;
