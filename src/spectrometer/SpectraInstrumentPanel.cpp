@@ -10,6 +10,7 @@
 #include "foundation/FileNames.h"
 #include "foundation/FixedText.h"
 #include "foundation/NumberText.h"
+#include "observatory/TelescopeControl.h"
 #include "platform/MessageBox.h"
 #include "resources/InstrumentIds.h"
 #include "spectrometer/SpectrometerWindow.h"
@@ -95,5 +96,7 @@ void SpectraInstrumentPanel::SpectrometerClosed() {
     InstrumentClosed();
     MainRef.EnableClassifySpectra(true);
 }
+
+std::uint8_t SpectraInstrumentPanel::TelescopeInUse() const { return Control.Telescope; }
 
 }  // namespace spectrometer

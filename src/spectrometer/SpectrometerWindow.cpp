@@ -69,6 +69,7 @@ void SpectrometerWindow::OnCommand(int command) {
         case CmStartCount: StartCount(); break;
         case CmStopCount: StopCount(); break;
         case CmSave: Save(); break;
+        case CmExportReading: ExportReading(); break;
         case CmSpectrometerReturn: Return(); break;
         default: break;
     }
@@ -84,6 +85,7 @@ void SpectrometerWindow::SetMenuState(bool counting) {
     // Past the S/N limit no further integration is allowed: Start/Resume stays grayed.
     menu.EnableCommand(CmStartCount, !counting && !LimitReached);
     menu.EnableCommand(CmSave, !counting);
+    menu.EnableCommand(CmExportReading, !counting);
     menu.EnableCommand(CmSpectrometerReturn, !counting);
     menu.DrawMenuBar();
 }

@@ -51,6 +51,9 @@ public:
     void Return();
     // The photon step and its drawing.
     void Step();
+    // The export after a stop: the plot as Paint draws it, or the channels as a table.
+    std::string ReadingCsv() const;
+    void ExportReading();
 
     SpectraInstrumentPanel& Host;
     platform::CursorKind CrossCursor = platform::CursorKind::Crosshair;

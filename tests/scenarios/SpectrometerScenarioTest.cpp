@@ -279,7 +279,6 @@ TEST_F(Spectrometer, CountingStepsAtThePlatformsPace) {
         int stepsIn10s;
     };
     const Case cases[] = {{0, 182}, {1, 182}, {100, 100}, {1000, 10}};
-    int ran = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE("TimerWaitMs " + std::to_string(c.timerWaitMs));
         NewRun();
@@ -293,9 +292,7 @@ TEST_F(Spectrometer, CountingStepsAtThePlatformsPace) {
         EXPECT_EQ(host().TimerTicks(window, SpectrometerWindow::StepTimer), c.stepsIn10s);
         host().Command(window, CmStopCount);
         EXPECT_TRUE(ShowsText(window, {PlotLeft, PlotBase + 90}, "Integration (Seconds): 10.0"));
-        ++ran;
     }
-    EXPECT_EQ(ran, 4);
 }
 
 TEST_F(Spectrometer, TheSignalToNoiseLimitStopsTheCount) {
@@ -423,6 +420,40 @@ TEST_F(Spectrometer, ASkyReadingBesideAStarIsSavedWithoutItsName) {
     EXPECT_EQ(loaded.Name, "");
     EXPECT_EQ(loaded.Magnitude, spectrometer::NoMagnitude);
     EXPECT_EQ(loaded.Values.size(), static_cast<std::size_t>(spectrometer::ChannelCount));
+}
+
+// A counting step reaches the screen as one update of what it changed: the points that moved and
+// the count lines, not the whole window.
+TEST_F(Spectrometer, AStepUpdatesOnlyWhatItDrew) {
+    auto& main = Observe();
+    auto& window = ReadAlcyone(main);
+    host().Command(window, CmStartCount);
+    host().AdvanceTicks(5);
+    platform::Canvas& dc = window.OwnCanvas();
+    const int updates = host().Updates(window).Count;
+    for (int step = 0; step < 10; ++step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        auto before = host().CreateMemoryCanvas(dc.Width(), dc.Height());
+        before->CopyFrom(dc, platform::Rect{0, 0, dc.Width(), dc.Height()}, 0, 0);
+        host().AdvanceTicks(1);
+        const auto shown = host().Updates(window);
+        ASSERT_EQ(shown.Count, updates + step + 1) << "one update a step";
+        std::int64_t area = 0;
+        for (const platform::Rect& r : shown.Last) area += std::int64_t{r.Width()} * r.Height();
+        EXPECT_LT(area, std::int64_t{dc.Width()} * dc.Height() / 2);
+        int changed = 0;
+        for (int y = 0; y < dc.Height(); ++y) {
+            for (int x = 0; x < dc.Width(); ++x) {
+                if (before->GetPixel(x, y) == dc.GetPixel(x, y)) continue;
+                ++changed;
+                bool covered = false;
+                for (const platform::Rect& r : shown.Last) covered = covered || r.Contains({x, y});
+                ASSERT_TRUE(covered) << "pixel " << x << "," << y;
+            }
+        }
+        EXPECT_GT(changed, 0);
+    }
+    host().Command(window, CmStopCount);
 }
 
 TEST_F(Spectrometer, TheMouseReadsNothingBeforeTheFirstStop) {

@@ -11,12 +11,13 @@
 #include "CheckCommand.h"
 #include "ClassifyCommand.h"
 #include "Commands.h"
-#include "ConsoleHost.h"
+#include "FigureHost.h"
+#include "PlotCommand.h"
 #include "options/AppSettings.h"
 
 int main(int argc, char** argv) {
     // The program's loaders report a failed read through the window system and end the program.
-    const orvedata::ConsoleHost host(std::cout, std::cerr);
+    const orvedata::FigureHost host(std::cout, std::cerr);
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     if (arguments.size() == 1 && arguments.front() == "--version") {
         app::AppSettings settings;
@@ -41,6 +42,8 @@ int main(int argc, char** argv) {
                 return orvedata::RunCheck(command, std::cout);
             } else if constexpr (std::is_same_v<Kind, orvedata::ClassifyCommand>) {
                 return orvedata::RunClassify(command, std::cout, std::cerr);
+            } else if constexpr (std::is_same_v<Kind, orvedata::PlotCommand>) {
+                return orvedata::RunPlot(command, std::cout, std::cerr);
             } else {
                 std::cout << orvedata::UsageText();
                 return 0;

@@ -17,6 +17,7 @@
 #include "platform/qt/RasterCanvas.h"
 
 class QKeyEvent;
+class QRegion;
 class QMouseEvent;
 
 namespace platform::qt {
@@ -71,8 +72,10 @@ private:
     Qt::WindowFlags FrameFlags() const;
     // The widget that is shown and hidden: the frame of a top-level window, the client of a child.
     QWidget* Outer() const;
-    void PaintClient(QWidget& widget);
+    void PaintClient(QWidget& widget, const QRegion& region);
     void PaintNow();
+    // Asks the window system to show the areas of the canvas that drawing changed.
+    void FlushChanges();
     QScrollBar* AddScrollBar(Qt::Orientation orientation);
     // A held button reports pressed, released and double-clicked instead of clicked.
     void ConnectHeld(QPushButton& button, int id);
@@ -101,7 +104,7 @@ private:
     static constexpr int MinimumResizedClient = 60;
     QPointer<QScrollBar> verticalBar_;
     QPointer<QScrollBar> horizontalBar_;
-    bool painting_ = false;
+    bool flushQueued_ = false;
     bool destroyed_ = false;
 };
 

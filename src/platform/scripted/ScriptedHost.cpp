@@ -1,29 +1,16 @@
 #include "platform/scripted/ScriptedHost.h"
 
-#include <QGuiApplication>
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "foundation/CommandWords.h"
 #include "platform/MessageBox.h"
 #include "platform/ProgramStart.h"
+#include "platform/qt/FigureWriter.h"
 #include "platform/qt/RasterCanvas.h"
 
 namespace platform::scripted {
-
-namespace {
-
-// Text drawing needs a Qt GUI application; the tests never show anything, so no screen is used.
-void EnsureGuiApplication() {
-    if (QGuiApplication::instance() != nullptr) return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "orve-tests";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-}
-
-}  // namespace
 
 // A window as the scripted host keeps it: a canvas and a few flags.
 class ScriptedPeer final : public WindowPeer {
@@ -31,6 +18,7 @@ public:
     ScriptedPeer(ScriptedHost& host, Window& window)
         : host_(host), window_(window), canvas_(window.Attr.Client.Width(), window.Attr.Client.Height()) {
         canvas_.Fill(window.Attr.Background);
+        canvas_.SetChangeListener([this] { host_.RequestFlush(window_); });
     }
     ~ScriptedPeer() override { host_.Forget(window_); }
 
@@ -62,6 +50,7 @@ public:
     }
 
     void Fill() { canvas_.Fill(window_.Attr.Background); }
+    std::vector<Rect> TakeChanges() { return canvas_.TakeChanges(); }
     bool Gone() const { return gone_; }
 
 private:
@@ -87,7 +76,8 @@ void DialogDriver::Press(int id) {
 }
 
 ScriptedHost::ScriptedHost() {
-    EnsureGuiApplication();
+    // Text drawing needs a Qt GUI application; the tests never show anything, so no screen is used.
+    qt::EnsureGuiApplication();
     SetCurrentHost(this);
 }
 
@@ -112,6 +102,7 @@ std::string ScriptedHost::UnusedScripts() const {
     for (const auto& [name, queue] : scripts_) {
         if (!queue.empty()) unused += "dialog \"" + name + "\" x" + std::to_string(queue.size()) + "; ";
     }
+    if (!saveAnswers_.empty()) unused += "save dialog x" + std::to_string(saveAnswers_.size()) + "; ";
     // A modeless script goes when its dialog closes.
     for (const auto& [name, script] : modelessScripts_) unused += "modeless dialog \"" + name + "\"; ";
     return unused;
@@ -211,6 +202,25 @@ std::unique_ptr<Canvas> ScriptedHost::CreateMemoryCanvas(int width, int height) 
     return std::make_unique<qt::RasterCanvas>(width, height);
 }
 
+std::unique_ptr<FigureCanvas> ScriptedHost::CreateFigure(int width, int height) {
+    return qt::NewFigureCanvas(width, height);
+}
+
+// The same writer as on the screen, so that a scenario's export is the file a student gets.
+std::optional<std::string> ScriptedHost::RenderFigure(const FigureCanvas& figure, FigureFormat format) {
+    return qt::FigureBytes(figure, format);
+}
+
+std::optional<SaveFileAnswer> ScriptedHost::AskSaveFileName(const SaveFileQuestion& question) {
+    saveQuestions_.push_back(question);
+    if (saveAnswers_.empty()) {
+        throw ScriptError("unexpected save dialog \"" + question.Caption + "\" for " + question.SuggestedName);
+    }
+    std::optional<SaveFileAnswer> answer = std::move(saveAnswers_.front());
+    saveAnswers_.pop_front();
+    return answer;
+}
+
 std::unique_ptr<WindowPeer> ScriptedHost::CreatePeer(Window& window) {
     return std::make_unique<ScriptedPeer>(*this, window);
 }
@@ -243,6 +253,8 @@ void ScriptedHost::Forget(Window& window) {
     std::erase_if(timers_, [&](const Timer& t) { return t.Owner == &window; });
     std::erase_if(timerTicks_, [&](const auto& entry) { return entry.first.first == &window; });
     std::erase(paintQueue_, &window);
+    std::erase(flushQueue_, &window);
+    screenUpdates_.erase(&window);
 }
 
 void ScriptedHost::Advance(std::chrono::microseconds by) {
@@ -283,6 +295,16 @@ void ScriptedHost::ProcessPending() {
         Window* next = paintQueue_.front();
         paintQueue_.erase(paintQueue_.begin());
         if (next->IsVisible() && !next->IsMinimized()) PaintNow(*next);
+    }
+    // What the message drew reaches the screen in one update of the areas it changed.
+    for (Window* window : std::exchange(flushQueue_, {})) {
+        auto* peer = static_cast<ScriptedPeer*>(window->Peer());
+        if (peer == nullptr || peer->Gone()) continue;
+        std::vector<Rect> changed = peer->TakeChanges();
+        if (changed.empty() || !window->IsVisible() || window->IsMinimized()) continue;
+        ScreenUpdates& updates = screenUpdates_[window];
+        ++updates.Count;
+        updates.Last = std::move(changed);
     }
     doomed_.clear();
 }
@@ -370,6 +392,15 @@ void ScriptedHost::WindowManagerMinimize(Window& window) {
 int ScriptedHost::PaintCount(const Window& window) const {
     auto it = paintCounts_.find(&window);
     return it == paintCounts_.end() ? 0 : it->second;
+}
+
+void ScriptedHost::RequestFlush(Window& window) {
+    if (std::find(flushQueue_.begin(), flushQueue_.end(), &window) == flushQueue_.end()) flushQueue_.push_back(&window);
+}
+
+ScriptedHost::ScreenUpdates ScriptedHost::Updates(const Window& window) const {
+    auto it = screenUpdates_.find(&window);
+    return it == screenUpdates_.end() ? ScreenUpdates{} : it->second;
 }
 
 int ScriptedHost::TimerTicks(const Window& window, int id) const {
