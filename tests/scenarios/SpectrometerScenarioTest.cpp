@@ -536,6 +536,38 @@ TEST_F(Spectrometer, ReturnAsksAsTheCountsRequire) {
     }
 }
 
+// A reading that cannot be written is told, stays unsaved and keeps its window and counts, through
+// Save and through Return's "Yes" alike; once the way is clear it saves.
+TEST_F(Spectrometer, AReadingThatCannotBeWrittenStaysInItsWindow) {
+    auto& main = Observe();
+    auto& window = ReadAlcyone(main);
+    Count(window, 5);
+    const auto total = window.Reading.Total;
+    fs::create_directory("Demo009.CSP");  // in the file's place: it cannot be written, even by root
+    ScriptSave("9");
+    host().AnswerMessage("Spectrum Not Written", IdOk);
+    host().Command(window, CmSave);
+    EXPECT_TRUE(window.UnsavedCounts);
+    EXPECT_FALSE(ClassifyAvailable(main)) << "nothing saved to classify";
+    EXPECT_EQ(LastMessage("Spectrum Not Written").rfind("Demo009.CSP Could Not Be Written.\r\nIOResult = 5: ", 0), 0u)
+        << LastMessage("Spectrum Not Written");
+
+    host().AnswerMessage("Spectrum Not Saved!", IdYes);
+    ScriptSave("9");
+    host().AnswerMessage("Spectrum Not Written", IdOk);
+    host().Command(window, CmSpectrometerReturn);
+    ASSERT_EQ(Panel(main).Spectrometer, &window) << "the window stays when its save fails";
+    EXPECT_EQ(window.Reading.Total, total) << "with its counts";
+
+    fs::remove("Demo009.CSP");
+    ScriptSave("9");
+    host().Command(window, CmSave);
+    EXPECT_FALSE(window.UnsavedCounts);
+    EXPECT_TRUE(ClassifyAvailable(main));
+    EXPECT_TRUE(fs::is_regular_file("Demo009.CSP"));
+    EXPECT_TRUE(host().AllScriptsUsed()) << host().UnusedScripts();
+}
+
 TEST_F(Spectrometer, ANewCountAfterASaveGraysClassifyAgain) {
     auto& main = Observe();
     auto& window = ReadAlcyone(main);
