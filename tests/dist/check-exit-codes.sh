@@ -19,6 +19,9 @@ export DISPLAY
 mkdir "$tmp/home"
 export HOME="$tmp/home" XDG_RUNTIME_DIR="$tmp/home"
 unset XDG_DATA_HOME XDG_CONFIG_DIRS XDG_CONFIG_HOME
+# What is tested is the exit code: in a sanitizer build the toolkit's memory left at the end must
+# not turn it into the leak checker's.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 # keys TITLE KEYS... — waits for the window TITLE, gives it the focus and types the keys.
 keys() {

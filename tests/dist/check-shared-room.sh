@@ -8,6 +8,9 @@
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/common.sh"
 set +e
+# What is tested is the exit code: in a sanitizer build the toolkit's memory left at the end must
+# not turn it into the leak checker's.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 [ "$(id -u)" -eq 0 ] || { echo "making test accounts needs root"; exit 77; }
 for tool in Xvfb xdotool useradd groupadd runuser; do
   command -v $tool >/dev/null || { echo "needs $tool"; exit 77; }
@@ -61,7 +64,7 @@ typed() { id=$(window "$1") || { fail=1; return 1; }; xdotool windowfocus --sync
 main="ORVE Exercise - Stellar Spectra"
 start() {  # USER: the installed program as that account, from the desktop menu's point of view
   runuser -u "$1" -- env HOME="/home/$1" DISPLAY="$DISPLAY" XDG_CONFIG_DIRS="$tmp/xdg" \
-    XDG_RUNTIME_DIR="/home/$1" DBUS_SESSION_BUS_ADDRESS="unix:path=$tmp/no-bus" \
+    XDG_RUNTIME_DIR="/home/$1" DBUS_SESSION_BUS_ADDRESS="unix:path=$tmp/no-bus" ASAN_OPTIONS="$ASAN_OPTIONS" \
     "$tmp/usr/bin/orve-spectra" >"$tmp/$1.out" 2>&1 &
   pid=$!
 }
