@@ -2,15 +2,20 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <filesystem>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "SpectrumFileForm.h"
 #include "SpectrumProblem.h"
 #include "classification/AtlasStandards.h"
 #include "classification/SpectrumFit.h"
 #include "classification/SpectrumImport.h"
 #include "foundation/NumberText.h"
 #include "options/ExerciseOptions.h"
+#include "spectrometer/MeasuredSpectrum.h"
 #include "spectrometer/Spectrum.h"
 
 namespace orvedata {
@@ -24,6 +29,13 @@ struct Ranked {
     classification::SpectrumFit Fit;
 };
 
+// A file to classify: an exercise spectrum, or one of another program to import first.
+struct Input {
+    std::string File;
+    spectrometer::Spectrum Spectrum;
+    std::optional<spectrometer::MeasuredSpectrum> Foreign;
+};
+
 std::string Padded(std::string text, std::size_t width) {
     if (text.size() < width) text.append(width - text.size(), ' ');
     return text;
@@ -32,6 +44,34 @@ std::string Padded(std::string text, std::size_t width) {
 }  // namespace
 
 int RunClassify(const ClassifyCommand& command, std::ostream& out, std::ostream& err) {
+    // The files first: a file that is missing or no spectrum is told as such, not as an atlas
+    // list missing beside it.
+    int status = 0;
+    std::vector<Input> inputs;
+    for (const std::string& file : command.Files) {
+        if (!classification::IsExerciseSpectrumFile(file)) {
+            spectrometer::MeasuredSpectrumRead read = spectrometer::ReadMeasuredSpectrum(file);
+            if (!read.Spectrum) {
+                err << "orve-data: cannot import " << file << ": " << read.Problem << "\n";
+                status = 1;
+            } else {
+                inputs.push_back({file, {}, std::move(read.Spectrum)});
+            }
+            continue;
+        }
+        spectrometer::Spectrum spectrum = spectrometer::LoadSpectrum(file);
+        if (!spectrum.Loaded) {
+            err << UnreadSpectrum(file, spectrum);
+            status = 1;
+        } else if (const std::string problem = NotASpectrum(file); !problem.empty()) {
+            err << "orve-data: " << file << " is not a spectrum file: " << problem << "\n";
+            status = 1;
+        } else {
+            inputs.push_back({file, std::move(spectrum), std::nullopt});
+        }
+    }
+    if (inputs.empty()) return 1;
+
     app::ExerciseOptions defaults;
     defaults.SetDefaults("", "");
     const classification::AtlasStandards atlases =
@@ -45,28 +85,21 @@ int RunClassify(const ClassifyCommand& command, std::ostream& out, std::ostream&
         nameWidth = std::max(nameWidth, s.Name.size());
         atlasWidth = std::max(atlasWidth, s.Atlas.size());
     }
-    int status = 0;
-    for (const std::string& file : command.Files) {
-        spectrometer::Spectrum spectrum;
+    for (Input& input : inputs) {
         std::string imported;
-        if (classification::IsExerciseSpectrumFile(file)) {
-            spectrum = spectrometer::LoadSpectrum(file);
-            if (!spectrum.Loaded) {
-                err << UnreadSpectrum(file, spectrum);
-                status = 1;
-                continue;
-            }
-        } else {
-            classification::ImportedSpectrum result =
-                classification::ImportSpectrumFile(file, classification::SamplingOf(defaults), references);
+        if (input.Foreign) {
+            classification::ImportedSpectrum result = classification::ImportSpectrum(
+                *input.Foreign, std::filesystem::path(input.File).stem().string(), classification::SamplingOf(defaults),
+                references);
             if (!result.Spectrum) {
-                err << "orve-data: cannot import " << file << ": " << result.Problem << "\n";
+                err << "orve-data: cannot import " << input.File << ": " << result.Problem << "\n";
                 status = 1;
                 continue;
             }
             imported = "  " + classification::ImportSummary(result, "\n  ") + "\n";
-            spectrum = std::move(*result.Spectrum);
+            input.Spectrum = std::move(*result.Spectrum);
         }
+        const spectrometer::Spectrum& spectrum = input.Spectrum;
         std::vector<Ranked> ranking;
         for (const classification::AtlasStandard& standard : atlases.Standards) {
             if (const auto fit = classification::FitStandard(spectrum, standard.Spectrum)) ranking.push_back({&standard, *fit});
@@ -74,7 +107,7 @@ int RunClassify(const ClassifyCommand& command, std::ostream& out, std::ostream&
         // Stable: of two equal fits the earlier standard in the atlases comes first.
         std::stable_sort(ranking.begin(), ranking.end(),
                          [](const Ranked& a, const Ranked& b) { return a.Fit.RmsPercent < b.Fit.RmsPercent; });
-        out << file << (spectrum.Name.empty() ? "" : " '" + spectrum.Name + "'") << "\n" << imported;
+        out << input.File << (spectrum.Name.empty() ? "" : " '" + spectrum.Name + "'") << "\n" << imported;
         if (ranking.empty()) out << "  no standard fits it: none covers its wavelengths, or it holds no light there\n";
         for (std::size_t i = 0; i < std::min(ranking.size(), ShownStandards); ++i) {
             const Ranked& r = ranking[i];
