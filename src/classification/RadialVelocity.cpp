@@ -131,7 +131,7 @@ std::optional<VelocityMeasure> MeasureRadialVelocity(std::span<const double> val
         const double curvature = left - 2.0 * centre + right;
         const double offset = curvature < 0.0 ? 0.5 * (left - right) / curvature : 0.0;
         const double shift = (static_cast<double>(peak) - static_cast<double>(maxLag) + offset) * LogStep;
-        if (!best || centre > best->Correlation) {
+        if (centre >= LeastCorrelation && (!best || centre > best->Correlation)) {
             best = VelocityMeasure{SpeedOfLightKmPerS * std::expm1(shift), centre, standard.Name, standard.Atlas};
         }
     }

@@ -213,9 +213,11 @@ std::string ImportSummary(const ImportedSpectrum& imported, const std::string& l
     if (imported.Velocity) {
         const VelocityMeasure& v = *imported.Velocity;
         text += "Radial velocity " + std::string(v.KmPerS >= 0.0 ? "+" : "") + RealToText(v.KmPerS, 1) +
-                " km/s, against " + v.StandardName + " (" + v.StandardAtlas + "): moved to rest.";
+                " km/s, against " + v.StandardName + " (" + v.StandardAtlas + ", correlation " +
+                RealToText(v.Correlation, 2) + "): moved to rest.";
     } else {
-        text += "No radial velocity: no standard overlaps it by 100 A or correlates within 1000 km/s; left as it is.";
+        text += "No radial velocity: no standard overlaps it by 100 A and correlates with it to " +
+                RealToText(LeastCorrelation, 1) + " within 1000 km/s; left as it is.";
     }
     return text;
 }

@@ -36,7 +36,9 @@ std::string GzipProblem(const std::string& packed) {
 MeasuredSpectrumRead ReadMeasuredSpectrum(const std::string& path) {
     std::FILE* raw = nullptr;
     const int result = foundation::OpenForReading(path, raw);
-    if (result != foundation::IoSuccess) return {std::nullopt, "it cannot be opened (IOResult " + std::to_string(result) + ")"};
+    if (result != foundation::IoSuccess) {
+        return {std::nullopt, "it cannot be opened (IOResult " + std::to_string(result) + ")", result};
+    }
     const foundation::FileHandle file(raw);
     std::string contents;
     char buffer[1 << 16];
@@ -49,7 +51,7 @@ MeasuredSpectrumRead ReadMeasuredSpectrum(const std::string& path) {
     // A gzipped FITS file, as archives hand them out.
     if (contents.starts_with(GzipMagic)) {
         const std::string problem = GzipProblem(contents);
-        return problem.empty() ? ReadFitsSpectrum(path) : MeasuredSpectrumRead{std::nullopt, problem};
+        return problem.empty() ? ReadFitsSpectrum(path) : MeasuredSpectrumRead{std::nullopt, problem, 0};
     }
     return ParseTextSpectrum(contents);
 }

@@ -21,6 +21,7 @@ struct MeasuredSpectrum {
 struct MeasuredSpectrumRead {
     std::optional<MeasuredSpectrum> Spectrum;
     std::string Problem;
+    int IoResult = 0;  // of opening the file; the file opened when 0
 };
 
 // Reads a FITS file (gzipped or not) or a text file of wavelength and flux columns, told apart by

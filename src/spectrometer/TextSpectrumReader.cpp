@@ -125,6 +125,13 @@ MeasuredSpectrumRead ParseTextSpectrum(std::string_view text) {
         std::string_view line = Trimmed(text.substr(0, end));
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         if (line.empty()) continue;
+        // The exercise's own header line, 'Name' magnitude, names the object.
+        if (spectrum.Wavelength.empty() && headerLines == 0 && line.front() == '\'' && header.Object.empty()) {
+            const std::size_t close = line.find('\'', 1);
+            if (close != std::string_view::npos) header.Object = std::string(line.substr(1, close - 1));
+            ++headerLines;
+            continue;
+        }
         if (IsComment(line)) {
             ReadHeaderLine(line, header);
             continue;

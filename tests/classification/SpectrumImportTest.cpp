@@ -144,6 +144,17 @@ TEST(SpectrumImport, TheSpectrumLandsOnTheExerciseSamplesScaledAsTheLibrary) {
     EXPECT_EQ(s.Magnitude, spectrometer::NoMagnitude);
     EXPECT_FALSE(imported.Velocity) << "no standards, no velocity";
     EXPECT_NE(ImportSummary(imported, "\n").find("No radial velocity"), std::string::npos);
+
+    // Seven samples 100 A apart hold no lines to measure by: a peak of the correlation is chance.
+    spectrometer::MeasuredSpectrum coarse;
+    for (int w = 3900; w <= 4500; w += 100) {
+        bool inside = false;
+        coarse.Wavelength.push_back(w);
+        coarse.Flux.push_back(static_cast<double>(rest.Value(w, inside)));
+    }
+    const ImportedSpectrum few = ImportSpectrum(coarse, "Coarse", ExerciseSampling{}, Bundled().References());
+    ASSERT_TRUE(few.Spectrum) << few.Problem;
+    EXPECT_FALSE(few.Velocity) << few.Velocity->KmPerS << " km/s at " << few.Velocity->Correlation;
 }
 
 TEST(SpectrumImport, ASharperSpectrumIsSmoothedToTheLibrarysResolution) {

@@ -207,6 +207,8 @@ TEST(TextSpectrum, ColumnsReadBackInEachLayout) {
         {"nm told by the range", "! Object: Sirius\n390 1\n391 2\n", {3900.0, 3910.0}, {1.0, 2.0}, false, "Sirius"},
         {"Angstrom told against the range", "# lambda [Angstrom]\n1200 1\n1201 2\n", {1200.0, 1201.0}, {1.0, 2.0}, false, ""},
         {"descending, with nan", "4000 nan\n3999 2\n", {4000.0, 3999.0}, {std::nan(""), 2.0}, false, ""},
+        {"the exercise's own format", "'HD 1234' 7.250\r\n3900.00 0.5\r\n3901.00 0.6\r\n", {3900.0, 3901.0}, {0.5, 0.6},
+         false, "HD 1234"},
     };
     int ran = 0;
     for (const TextCase& c : cases) {

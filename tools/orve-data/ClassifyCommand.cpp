@@ -51,8 +51,14 @@ int RunClassify(const ClassifyCommand& command, std::ostream& out, std::ostream&
     for (const std::string& file : command.Files) {
         if (!classification::IsExerciseSpectrumFile(file)) {
             spectrometer::MeasuredSpectrumRead read = spectrometer::ReadMeasuredSpectrum(file);
-            if (!read.Spectrum) {
-                err << "orve-data: cannot import " << file << ": " << read.Problem << "\n";
+            if (read.IoResult != 0) {
+                err << "orve-data: cannot read spectrum file " << file << " (IOResult " << read.IoResult << ")\n";
+                status = 1;
+            } else if (!read.Spectrum) {
+                // Neither the exercise's spectrum format nor another program's.
+                const std::string form = NotASpectrum(file);
+                err << "orve-data: " << file << " is not a spectrum file: "
+                    << (form.empty() ? read.Problem : form + "; nor one of another program: " + read.Problem) << "\n";
                 status = 1;
             } else {
                 inputs.push_back({file, {}, std::move(read.Spectrum)});
