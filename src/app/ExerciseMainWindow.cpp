@@ -200,6 +200,18 @@ void ExerciseMainWindow::OnMessage(int message) {
     }
 }
 
+void ExerciseMainWindow::OnKeyDown(platform::Key key) {
+    if (TelescopeControl != nullptr) TelescopeControl->OnKeyDown(key);
+}
+
+void ExerciseMainWindow::OnKeyUp(platform::Key key) {
+    if (TelescopeControl != nullptr) TelescopeControl->OnKeyUp(key);
+}
+
+void ExerciseMainWindow::OnChar(char c) {
+    if (TelescopeControl != nullptr) TelescopeControl->OnChar(c);
+}
+
 void ExerciseMainWindow::OpenTelescopeControl() {
     TelescopeControl =
         AddChild(std::make_unique<observatory::TelescopeControl>(this, *this, Settings, *Options, Random));

@@ -46,6 +46,10 @@ public:
     void OnCommand(int command) override;
     void OnTimer(int id) override;
     void OnMessage(int message) override;
+    // While observing, the keys drive the telescope, wherever in the window the focus is.
+    void OnKeyDown(platform::Key key) override;
+    void OnKeyUp(platform::Key key) override;
+    void OnChar(char c) override;
 
     // The exercise start: list checks, demonstration mode, the log, menus, title, random seed.
     virtual void StartExercise();

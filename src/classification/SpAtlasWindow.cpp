@@ -1,5 +1,7 @@
 #include "classification/SpAtlasWindow.h"
 
+#include <string>
+
 #include <algorithm>
 
 #include "options/ExerciseOptions.h"
@@ -140,6 +142,7 @@ void SpAtlasWindow::Select(int a) {
     // Going down leaves the new standard second from the top, going up third.
     const int delta = a - top - (a > Current ? 2 : 3);
     Current = static_cast<std::int16_t>(a);
+    SetAccessibleText("Standard " + std::to_string(a) + " of " + std::to_string(Count) + ": " + StandardName(a));
     PaintWindow(OwnCanvas());
     if (ScrollOnSelect) {
         ScrollBy(0, delta);

@@ -135,6 +135,7 @@ void SpTblWindow::SelectRow(int row, std::uint8_t kind) {
     }
     const int delta = row - (kind == MarkAboveRow ? 1 : 0) - FirstShownRow() - RowsAboveSelection;
     CurrentRow = static_cast<std::int16_t>(row);
+    SetAccessibleText("Selected line: " + Rows[static_cast<std::size_t>(row - 1)].RowText);
     Invalidate();
     if (ScrollOnSelect) {
         ScrollBy(0, delta);

@@ -125,7 +125,15 @@ public:
     virtual void OnButtonUp(MouseButton button, Point at) { (void)button; (void)at; }
     virtual void OnDoubleClick(MouseButton button, Point at) { (void)button; (void)at; }
     virtual void OnMouseMove(Point at) { (void)at; }
-    virtual void OnKey(Key key) { (void)key; }
+    // Keys reach the window with the keyboard focus; a child window hands what it does not use on
+    // to its parent, as the window system passes unhandled keys up. OnKey comes with every press,
+    // auto-repeat included; OnKeyDown and OnKeyUp only when the key goes down and when it is let go,
+    // for what acts as long as a key is held.
+    virtual void OnKey(Key key);
+    virtual void OnKeyDown(Key key);
+    virtual void OnKeyUp(Key key);
+    // A letter, digit or punctuation key pressed without Ctrl or Alt, upper case as typed.
+    virtual void OnChar(char c);
     // The user gave the client area a new size; only windows with a sizing border and a maximise
     // box can be resized, the others keep the layout they draw.
     virtual void OnSize(int width, int height) { (void)width; (void)height; }
@@ -191,6 +199,15 @@ public:
     // Sends a message to this window at once.
     void SendMessage(int message) { OnMessage(message); }
 
+    // What assistive technology reads for the window's drawn client area: what a sighted user reads
+    // off it. Windows keep it current as what they draw changes.
+    void SetAccessibleText(const std::string& text);
+    const std::string& AccessibleText() const { return accessibleText_; }
+    // What the client area is called there: the title, or for a window without one (a panel
+    // inside another) the name it is given.
+    void SetAccessibleName(const std::string& name);
+    const std::string& AccessibleName() const { return accessibleName_.empty() ? title_ : accessibleName_; }
+
     WindowPeer* Peer() const { return peer_.get(); }
     const std::vector<std::unique_ptr<Window>>& Children() const { return children_; }
 
@@ -208,6 +225,8 @@ private:
     std::vector<std::unique_ptr<Window>> children_;
     std::vector<PushButton> buttons_;
     std::optional<Scroller> scroller_;
+    std::string accessibleText_;
+    std::string accessibleName_;
     bool systemCloseGrayed_ = false;
     bool destroyed_ = false;
     bool hiddenWithOwner_ = false;

@@ -157,6 +157,8 @@ void SpectrometerWindow::DrawCountTexts(platform::Canvas& dc, long double second
              shownCountTexts_[1]);
     ShowText(dc, {PlotLeft + ReadoutOffset, PlotBase + 90}, "Signal/Noise: " + foundation::RealToText(signalToNoise, 1),
              shownCountTexts_[2]);
+    const std::string object = Reading.NoStar ? "Reading Sky" : "Object: " + Reading.StarName;
+    SetAccessibleText(object + ". " + shownCountTexts_[0] + ". " + shownCountTexts_[1] + ". " + shownCountTexts_[2] + ".");
 }
 
 void SpectrometerWindow::ShowText(platform::Canvas& dc, platform::Point at, const std::string& text,

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
@@ -95,6 +96,7 @@ QtDialog::QtDialog(Dialog& dialog, QWidget* owner) : QDialog(owner), dialog_(dia
         widgets_.emplace_back(&state, widget);
     }
     SetBuddies();
+    NameFromLabels();
 }
 
 QWidget* QtDialog::Build(const ControlState& state) {
@@ -170,6 +172,18 @@ void QtDialog::SetBuddies() {
                 break;
             }
         }
+    }
+}
+
+// Assistive technology names a field without a caption of its own after the label before it.
+void QtDialog::NameFromLabels() {
+    for (std::size_t i = 1; i < widgets_.size(); ++i) {
+        const auto [state, widget] = widgets_[i];
+        const ControlKind kind = state->Kind();
+        if (kind != ControlKind::Edit && kind != ControlKind::ListBox) continue;
+        const ControlState& before = *widgets_[i - 1].first;
+        if (before.Kind() != ControlKind::Static || before.Text.empty()) continue;
+        widget->setAccessibleName(ToQString(before.Text).remove(QRegularExpression("&(?!&)")).simplified());
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCursor>
 #include <QPointer>
@@ -52,6 +53,7 @@ void ReturnFocus(const QPointer<QWidget>& owner) {
 QtHost::QtHost() {
     // The program ends only through EndMessageLoop, never because a last window was closed.
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    QAccessible::installFactory(&QtWindowPeer::AccessibleClient);
 }
 
 QtHost::~QtHost() = default;

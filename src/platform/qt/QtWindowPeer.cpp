@@ -1,7 +1,10 @@
 #include "platform/qt/QtWindowPeer.h"
 
 #include <cmath>
+#include <optional>
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -43,7 +46,19 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override { peer_.Mouse(*event); }
     void mouseMoveEvent(QMouseEvent* event) override { peer_.Mouse(*event); }
     void keyPressEvent(QKeyEvent* event) override {
-        if (!peer_.Key(*event)) QWidget::keyPressEvent(event);
+        if (!peer_.Key(*event, true)) QWidget::keyPressEvent(event);
+    }
+    void keyReleaseEvent(QKeyEvent* event) override {
+        if (!peer_.Key(*event, false)) QWidget::keyReleaseEvent(event);
+    }
+    // The keyboard focus shows, on a drawn client area as on a button.
+    void focusInEvent(QFocusEvent* event) override {
+        QWidget::focusInEvent(event);
+        update();
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        QWidget::focusOutEvent(event);
+        update();
     }
     void resizeEvent(QResizeEvent*) override { peer_.ClientResized(); }
 
@@ -81,6 +96,13 @@ QPointer<QWidget>& Handling() {
 }  // namespace
 
 QWidget* QtWindowPeer::HandlingFrame() { return Handling(); }
+
+QAccessibleInterface* QtWindowPeer::AccessibleClient(const QString& className, QObject* object) {
+    (void)className;
+    auto* client = dynamic_cast<ClientWidget*>(object);
+    // A drawn client area is a canvas: its name says which, its description what it shows.
+    return client != nullptr ? new QAccessibleWidget(client, QAccessible::Canvas) : nullptr;
+}
 
 void QtWindowPeer::Dispatch(const std::function<void()>& handler) {
     if (destroyed_) return;
@@ -145,6 +167,7 @@ QtWindowPeer::QtWindowPeer(Window& window)
     canvas_.SetChangeListener([this] {
         if (!painting_ && client_) client_->update();
     });
+    DescribeClient();
 }
 
 QtWindowPeer::~QtWindowPeer() {
@@ -201,6 +224,29 @@ void QtWindowPeer::PaintNow() {
 void QtWindowPeer::PaintClient(QWidget& widget) {
     QPainter painter(&widget);
     painter.drawImage(0, 0, canvas_.Image());
+    if (widget.hasFocus()) {
+        // Drawn over the image on the screen only: what the window reads back stays its own drawing.
+        QPen pen(QColor(0, 90, 200), FocusFrameWidth, Qt::DashLine);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        const int inset = FocusFrameWidth / 2;
+        painter.drawRect(widget.rect().adjusted(inset, inset, -inset - 1, -inset - 1));
+    }
+}
+
+void QtWindowPeer::DescribeClient() {
+    if (!client_) return;
+    const QString text = ToQString(window_.AccessibleText());
+    if (frame_) frame_->setAccessibleName(ToQString(window_.Title()));
+    client_->setAccessibleName(ToQString(window_.AccessibleName()));
+    client_->setAccessibleDescription(text);
+}
+
+void QtWindowPeer::AccessibleTextChanged() {
+    DescribeClient();
+    if (!client_ || !QAccessible::isActive()) return;
+    QAccessibleEvent event(client_.data(), QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 void QtWindowPeer::Mouse(const QMouseEvent& event) {
@@ -236,8 +282,9 @@ void QtWindowPeer::MouseNow(const QMouseEvent& event) {
     }
 }
 
-bool QtWindowPeer::Key(const QKeyEvent& event) {
-    if (destroyed_) return false;
+namespace {
+
+std::optional<platform::Key> WindowKey(int qtKey) {
     static const std::map<int, platform::Key> keys = {
         {Qt::Key_Up, platform::Key::Up},         {Qt::Key_Down, platform::Key::Down},
         {Qt::Key_Left, platform::Key::Left},     {Qt::Key_Right, platform::Key::Right},
@@ -245,10 +292,41 @@ bool QtWindowPeer::Key(const QKeyEvent& event) {
         {Qt::Key_Plus, platform::Key::Plus},     {Qt::Key_Minus, platform::Key::Minus},
         {Qt::Key_Return, platform::Key::Return}, {Qt::Key_Enter, platform::Key::Return},
     };
-    auto it = keys.find(event.key());
-    if (it == keys.end()) return false;
-    const platform::Key key = it->second;
-    Dispatch([this, key] { window_.OnKey(key); });
+    auto it = keys.find(qtKey);
+    if (it == keys.end()) return std::nullopt;
+    return it->second;
+}
+
+// A printable key typed without Ctrl, Alt or Meta (those belong to menus and shortcuts).
+std::optional<char> TypedChar(const QKeyEvent& event) {
+    if ((event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0) return std::nullopt;
+    const QString text = event.text();
+    if (text.size() != 1) return std::nullopt;
+    const QChar c = text.front();
+    if (c.unicode() <= 0x20 || c.unicode() >= 0x7f) return std::nullopt;
+    return static_cast<char>(c.toUpper().unicode());
+}
+
+}  // namespace
+
+bool QtWindowPeer::Key(const QKeyEvent& event, bool down) {
+    if (destroyed_) return false;
+    if (const std::optional<platform::Key> key = WindowKey(event.key())) {
+        // An auto-repeated key reaches OnKey again, but neither goes down nor comes up anew.
+        const bool repeat = event.isAutoRepeat();
+        Dispatch([this, key = *key, down, repeat] {
+            if (!down) {
+                if (!repeat) window_.OnKeyUp(key);
+                return;
+            }
+            if (!repeat) window_.OnKeyDown(key);
+            if (!destroyed_) window_.OnKey(key);
+        });
+        return true;
+    }
+    const std::optional<char> c = TypedChar(event);
+    if (!c) return false;
+    if (down) Dispatch([this, c = *c] { window_.OnChar(c); });
     return true;
 }
 
@@ -333,6 +411,7 @@ bool QtWindowPeer::IsVisible() const { return client_ && client_->isVisible(); }
 
 void QtWindowPeer::TitleChanged() {
     if (frame_) frame_->setWindowTitle(ToQString(window_.Title()));
+    DescribeClient();
 }
 
 void QtWindowPeer::MenuChanged() {
@@ -349,14 +428,35 @@ void QtWindowPeer::SystemCloseChanged() {
     if (shown) frame_->show();
 }
 
+// The window's keys pressed on one of its buttons go to the window: the arrows would otherwise move
+// the focus on.
+class QtWindowPeer::ButtonKeyFilter final : public QObject {
+public:
+    ButtonKeyFilter(QtWindowPeer& peer, QObject* parent) : QObject(parent), peer_(peer) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const bool press = event->type() == QEvent::KeyPress;
+        if (!press && event->type() != QEvent::KeyRelease) return QObject::eventFilter(watched, event);
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (!WindowKey(key.key())) return QObject::eventFilter(watched, event);
+        return peer_.Key(key, press);
+    }
+
+private:
+    QtWindowPeer& peer_;
+};
+
 void QtWindowPeer::ButtonsChanged() {
     if (!client_) return;
     for (const PushButton& b : window_.Buttons()) {
         QPointer<QPushButton>& button = buttons_[b.Id];
         if (!button) {
             button = new QPushButton(client_);
-            // The keys stay with the window, as they do beside the window system's own buttons.
-            button->setFocusPolicy(Qt::NoFocus);
+            // Tab reaches every button and Space presses it; a click leaves the focus where it was,
+            // and the keys the window uses go to the window, also from a button with the focus.
+            button->setFocusPolicy(Qt::TabFocus);
+            button->installEventFilter(new ButtonKeyFilter(*this, button));
             if (b.Held) {
                 ConnectHeld(*button, b.Id);
             } else {

@@ -16,6 +16,7 @@
 #include "platform/qt/QtMenuBar.h"
 #include "platform/qt/RasterCanvas.h"
 
+class QAccessibleInterface;
 class QKeyEvent;
 class QMouseEvent;
 
@@ -47,6 +48,7 @@ public:
     void SystemCloseChanged() override;
     void ButtonsChanged() override;
     void ScrollerChanged() override;
+    void AccessibleTextChanged() override;
     void Moved() override;
     void SetCapture(bool captured) override;
     void SetTimer(int id, int periodMs) override;
@@ -62,23 +64,29 @@ public:
     static QWidget* ClientOf(const Window* window);
     // The Qt window of the program's window whose message is being handled, or null.
     static QWidget* HandlingFrame();
+    // The accessibility factory the host installs: client areas are canvases.
+    static QAccessibleInterface* AccessibleClient(const QString& className, QObject* object);
 
 private:
     class ClientWidget;
     class FrameWidget;
     class DoubleClickFilter;
+    class ButtonKeyFilter;
 
     Qt::WindowFlags FrameFlags() const;
     // The widget that is shown and hidden: the frame of a top-level window, the client of a child.
     QWidget* Outer() const;
     void PaintClient(QWidget& widget);
+    // The window's name and description for assistive technology: its title, or the caption of the
+    // client area, and its accessible text.
+    void DescribeClient();
     void PaintNow();
     QScrollBar* AddScrollBar(Qt::Orientation orientation);
     // A held button reports pressed, released and double-clicked instead of clicked.
     void ConnectHeld(QPushButton& button, int id);
     void Mouse(const QMouseEvent& event);
-    // False for keys the program does not use.
-    bool Key(const QKeyEvent& event);
+    // False for keys the program does not use. `down` for a press, false for a release.
+    bool Key(const QKeyEvent& event, bool down);
     void ClientResized();
     void MouseNow(const QMouseEvent& event);
     // Runs a handler of the window, which dialogs and message boxes then sit over.
@@ -99,6 +107,7 @@ private:
     bool placed_ = false;
     static constexpr int FramePlacementDelayMs = 100;
     static constexpr int MinimumResizedClient = 60;
+    static constexpr int FocusFrameWidth = 2;
     QPointer<QScrollBar> verticalBar_;
     QPointer<QScrollBar> horizontalBar_;
     bool painting_ = false;

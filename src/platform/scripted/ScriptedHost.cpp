@@ -51,6 +51,7 @@ public:
     void SystemCloseChanged() override {}
     void ButtonsChanged() override {}
     void ScrollerChanged() override {}
+    void AccessibleTextChanged() override { host_.RecordAccessibleText(window_); }
     void Moved() override { canvas_.Resize(window_.Attr.Client.Width(), window_.Attr.Client.Height()); }
     void SetCapture(bool captured) override { captured_ = captured; }
     void SetTimer(int id, int periodMs) override { host_.SetTimer(window_, id, periodMs); }
@@ -242,6 +243,7 @@ void ScriptedHost::KillTimer(Window& owner, int id) {
 void ScriptedHost::Forget(Window& window) {
     std::erase_if(timers_, [&](const Timer& t) { return t.Owner == &window; });
     std::erase(paintQueue_, &window);
+    focus_.erase(&window);
 }
 
 void ScriptedHost::Advance(std::int64_t ms) {
