@@ -123,9 +123,11 @@ public:
     // The keyboard alone, as a user without a mouse works (ScriptedKeyboard.cpp). Keys go to what has
     // the focus inside the top-level window `top`: its client area, one of its enabled buttons, or a
     // child window's client area or button; Tab moves the focus on through them in that order.
-    // Alt + the first mnemonic opens an entry of the menu bar, the others choose down its pop-ups;
-    // a missing, doubled or grayed mnemonic is a script error.
-    void MenuKeys(Window& top, const std::string& mnemonics);
+    // Alt + the first key opens the entry of the menu bar with that mnemonic, the others choose down
+    // its pop-ups. In a pop-up a letter several entries share highlights the next of them and "\r"
+    // (Return) chooses it. A missing or grayed mnemonic, or one two entries of the bar share, is a
+    // script error.
+    void MenuKeys(Window& top, const std::string& keys);
     void Tab(Window& top, int times = 1);
     // The caption of the button with the focus; empty while a client area has it.
     std::string FocusedButton(Window& top);

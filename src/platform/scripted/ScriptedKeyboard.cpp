@@ -17,21 +17,14 @@ char MnemonicOf(const std::string& text) {
     return 0;
 }
 
-// The entry of `items` whose mnemonic is `key`; exactly one must have it.
-const MenuItem& ByMnemonic(const std::vector<MenuItem>& items, char key, const std::string& where) {
-    const MenuItem* found = nullptr;
+// The entries of `items` whose mnemonic is `key`.
+std::vector<const MenuItem*> ByMnemonic(const std::vector<MenuItem>& items, char key) {
+    std::vector<const MenuItem*> found;
     const char wanted = static_cast<char>(std::toupper(static_cast<unsigned char>(key)));
     for (const MenuItem& item : items) {
-        if (item.Separator || MnemonicOf(item.Text) != wanted) continue;
-        if (found != nullptr) {
-            throw ScriptError(where + ": \"" + found->Text + "\" and \"" + item.Text + "\" share the mnemonic " +
-                              std::string(1, wanted));
-        }
-        found = &item;
+        if (!item.Separator && MnemonicOf(item.Text) == wanted) found.push_back(&item);
     }
-    if (found == nullptr) throw ScriptError(where + ": no entry has the mnemonic " + std::string(1, wanted));
-    if (found->Grayed) throw ScriptError(where + ": \"" + found->Text + "\" is grayed");
-    return *found;
+    return found;
 }
 
 // Where Tab goes, in order: the window's client area, its enabled buttons, then its child windows.
@@ -48,21 +41,41 @@ void CollectStops(Window& window, std::vector<std::pair<Window*, int>>& stops) {
 
 }  // namespace
 
-void ScriptedHost::MenuKeys(Window& top, const std::string& mnemonics) {
+void ScriptedHost::MenuKeys(Window& top, const std::string& keys) {
     const Menu* menu = top.GetMenu();
-    if (menu == nullptr || mnemonics.empty()) throw ScriptError("\"" + top.Title() + "\" has no menu to key");
+    if (menu == nullptr || keys.empty()) throw ScriptError("\"" + top.Title() + "\" has no menu to key");
     if (modalDepth_ != 0) throw ScriptError("a dialog has the keyboard");
     const std::vector<MenuItem>* items = &menu->Bar();
     std::string where = "menu of \"" + top.Title() + "\"";
-    for (std::size_t i = 0; i < mnemonics.size(); ++i) {
-        const MenuItem& item = ByMnemonic(*items, mnemonics[i], where);
-        where += " > " + item.Text;
-        if (item.IsPopup()) {
-            items = &item.Children;
+    // In an open pop-up a letter that several entries share moves between them, Return chooses.
+    const MenuItem* highlighted = nullptr;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const MenuItem* item = nullptr;
+        if (keys[i] == '\r') {
+            if (highlighted == nullptr) throw ScriptError(where + ": Return with no entry highlighted");
+            item = highlighted;
+        } else {
+            const std::vector<const MenuItem*> found = ByMnemonic(*items, keys[i]);
+            const std::string letter(1, keys[i]);
+            if (found.empty()) throw ScriptError(where + ": no entry has the mnemonic " + letter);
+            if (found.size() > 1) {
+                // Alt with a letter two entries of the bar share is an ambiguous shortcut: nothing opens.
+                if (i == 0) throw ScriptError(where + ": two entries of the bar have the mnemonic " + letter);
+                auto at = std::find(found.begin(), found.end(), highlighted);
+                highlighted = at == found.end() || at + 1 == found.end() ? found.front() : *(at + 1);
+                continue;
+            }
+            item = found.front();
+        }
+        highlighted = nullptr;
+        if (item->Grayed) throw ScriptError(where + ": \"" + item->Text + "\" is grayed");
+        where += " > " + item->Text;
+        if (item->IsPopup()) {
+            items = &item->Children;
             continue;
         }
-        if (i + 1 != mnemonics.size()) throw ScriptError(where + " is no pop-up");
-        Command(top, item.Command);
+        if (i + 1 != keys.size()) throw ScriptError(where + " is no pop-up");
+        Command(top, item->Command);
         return;
     }
     throw ScriptError(where + " is a pop-up, not a command");
