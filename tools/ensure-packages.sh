@@ -7,7 +7,9 @@ set -euo pipefail
 # poppler-utils' pdftotext reads back the printing test's PDF.
 packages=(cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           qt6-base-dev fonts-dejavu-core xvfb xauth python3 imagemagick poppler-utils
-          desktop-file-utils appstream dpkg-dev file lintian clang libclang-rt-14-dev)
+          desktop-file-utils appstream dpkg-dev file lintian clang libclang-rt-14-dev
+          # the accessibility-bus test: a D-Bus session, the AT-SPI bus and its Python client
+          dbus dbus-x11 at-spi2-core python3-pyatspi)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -353,9 +353,23 @@ void ExerciseMainWindow::RefreshLocalTime() {
     dc.SelectFont(font);
     dc.SetBackgroundMode(mode);
     dc.SetBackgroundColor(background);
+    DescribeDisplay();
+}
+
+void ExerciseMainWindow::DescribeDisplay() {
+    if (Mode != DisplayMode::Observing) {
+        SetAccessibleText(Mode == DisplayMode::Logo ? "The exercise's logo." : "The exercise's title picture.");
+        return;
+    }
+    std::string text = "Observatory. ";
+    if (TelescopeControl != nullptr && TelescopeControl->Telescope != observatory::NoTelescope) {
+        text += Options->Telescopes[TelescopeControl->Telescope].Name + ". ";
+    }
+    SetAccessibleText(text + foundation::LongDate(Clock) + ". " + observatory::LocalTimeText(Clock.Time));
 }
 
 void ExerciseMainWindow::Paint(platform::Canvas& canvas) {
+    DescribeDisplay();
     if (Mode == DisplayMode::Observing) {
         if (TelescopeControl != nullptr) TelescopeControl->PaintObservingDisplay(canvas, Clock);
         return;

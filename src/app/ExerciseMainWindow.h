@@ -87,6 +87,8 @@ protected:
     void Quit();
     // The telescope control window and the sky view; the instrument window comes between them.
     void OpenTelescopeControl();
+    // What the display shows, in words, for assistive technology.
+    void DescribeDisplay();
     void OpenSkyView();
     // Draws the observing display now, then the local time, which timer 3 refreshes every minute.
     void ShowObservingDisplay();

@@ -72,11 +72,20 @@ const std::string& SpAtlasWindow::StandardName(int i) const {
 }
 
 void SpAtlasWindow::SetupWindow() {
-    if (Count < 1) return;
+    if (Count < 1) {
+        SetAccessibleText("No standards.");
+        return;
+    }
     if (GetScroller() == nullptr) {
         CreateScroller(1, StandardRowHeight, ListWidth, Count - VisibleRows);
     }
     LoadStandards();
+    DescribeCurrent();
+}
+
+void SpAtlasWindow::DescribeCurrent() {
+    SetAccessibleText("Standard " + std::to_string(Current) + " of " + std::to_string(Count) + ": " +
+                      StandardName(Current));
 }
 
 void SpAtlasWindow::LoadStandards() {
@@ -142,7 +151,7 @@ void SpAtlasWindow::Select(int a) {
     // Going down leaves the new standard second from the top, going up third.
     const int delta = a - top - (a > Current ? 2 : 3);
     Current = static_cast<std::int16_t>(a);
-    SetAccessibleText("Standard " + std::to_string(a) + " of " + std::to_string(Count) + ": " + StandardName(a));
+    DescribeCurrent();
     PaintWindow(OwnCanvas());
     if (ScrollOnSelect) {
         ScrollBy(0, delta);

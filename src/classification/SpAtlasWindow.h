@@ -42,6 +42,8 @@ public:
 
     // Makes standard a (1 .. Count) the current one.
     void Select(int a);
+    // The current standard, in words, for assistive technology.
+    void DescribeCurrent();
 
     // Standards are numbered 1 to 20; null where none was loaded.
     const spectrometer::Spectrum* Standard(int i) const;

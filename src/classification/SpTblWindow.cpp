@@ -56,6 +56,7 @@ SpTblWindow::SpTblWindow(SpClassificationWindow& owner, const std::string& listF
 }
 
 void SpTblWindow::SetupWindow() {
+    SetAccessibleText("No line selected.");
     if (!FileOpened) return;
     CreateScroller(1, RowHeight, TableWidth, Count - VisibleRows);
     foundation::TextReader list;

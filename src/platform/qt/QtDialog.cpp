@@ -175,15 +175,17 @@ void QtDialog::SetBuddies() {
     }
 }
 
-// Assistive technology names a field without a caption of its own after the label before it.
+// Assistive technology names a field without a caption of its own after the label before it, or
+// where none stands before it after the dialog, as a list that is all its dialog asks for.
 void QtDialog::NameFromLabels() {
-    for (std::size_t i = 1; i < widgets_.size(); ++i) {
+    for (std::size_t i = 0; i < widgets_.size(); ++i) {
         const auto [state, widget] = widgets_[i];
         const ControlKind kind = state->Kind();
         if (kind != ControlKind::Edit && kind != ControlKind::ListBox) continue;
-        const ControlState& before = *widgets_[i - 1].first;
-        if (before.Kind() != ControlKind::Static || before.Text.empty()) continue;
-        widget->setAccessibleName(ToQString(before.Text).remove(QRegularExpression("&(?!&)")).simplified());
+        const ControlState* before = i > 0 ? widgets_[i - 1].first : nullptr;
+        const bool labelled = before != nullptr && before->Kind() == ControlKind::Static && !before->Text.empty();
+        const QString name = labelled ? ToQString(before->Text) : windowTitle();
+        widget->setAccessibleName(QString(name).remove(QRegularExpression("&(?!&)")).simplified());
     }
 }
 
