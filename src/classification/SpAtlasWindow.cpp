@@ -172,4 +172,10 @@ void SpAtlasWindow::OnDoubleClick(platform::MouseButton button, platform::Point 
     ScrollOnSelect = true;
 }
 
+// The keyboard's double click: Up and Down choose the standard above or below the current one.
+void SpAtlasWindow::OnKey(platform::Key key) {
+    if (key == platform::Key::Up || key == platform::Key::PageUp) Select(Current - 1);
+    if (key == platform::Key::Down || key == platform::Key::PageDown) Select(Current + 1);
+}
+
 }  // namespace classification

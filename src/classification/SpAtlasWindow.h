@@ -39,6 +39,7 @@ public:
     void SetupWindow() override;
     void Paint(platform::Canvas& canvas) override;
     void OnDoubleClick(platform::MouseButton button, platform::Point at) override;
+    void OnKey(platform::Key key) override;
 
     // Makes standard a (1 .. Count) the current one.
     void Select(int a);

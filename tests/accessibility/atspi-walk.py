@@ -110,6 +110,18 @@ def press(node):
     raise SystemExit("no action on " + node.name)
 
 
+def answer(window, button):
+    """Presses a button of a dialog or message box, by its name without the mnemonic's case."""
+    press(find(window, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name.lower() == button))
+
+
+def answer_alert(app, what, button):
+    """Waits for a message box, checks that it is announced as an alert and walks it, then answers."""
+    alert = wait_for(what, lambda: find(app, lambda n: n.getRole() == pyatspi.ROLE_ALERT))
+    walk(alert)
+    answer(alert, button)
+
+
 def press_menu(app, name):
     press(wait_for("menu item " + name, lambda: find(app, named(pyatspi.ROLE_MENU_ITEM, name))))
 
@@ -135,10 +147,8 @@ try:
     dialog = wait_for("the dialog", lambda: find(app, lambda n: n.getRole() == pyatspi.ROLE_DIALOG))
     walk(dialog)
     field.queryEditableText().setTextContents("Ada Screenreader")
-    press(find(dialog, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name.lower() == "ok"))
-    alert = wait_for("the login message", lambda: find(app, lambda n: n.getRole() == pyatspi.ROLE_ALERT))
-    walk(alert)
-    press(find(alert, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name.lower() == "yes"))
+    answer(dialog, "ok")
+    answer_alert(app, "the login message", "yes")
 
     # The observatory: every canvas with its text, and the sky's text following the dome.
     time.sleep(1)
@@ -178,9 +188,7 @@ try:
         failures.append("the spectrometer's text did not follow the count: " + counting + " / " + plot.description)
     walk(app)
     press_menu(app, "Return")
-    alert = wait_for("the unsaved reading's question", lambda: find(app, lambda n: n.getRole() == pyatspi.ROLE_ALERT))
-    walk(alert)
-    press(find(alert, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name.lower() == "no"))
+    answer_alert(app, "the unsaved reading's question", "no")
     time.sleep(1)
 
     # Classification: an unknown, an atlas, the line table; the plots' text follows the standards.
@@ -190,7 +198,7 @@ try:
         press_menu(app, item)
         dialog = wait_for("the list dialog", lambda: find(app, lambda n: n.getRole() == pyatspi.ROLE_DIALOG))
         walk(dialog)
-        press(find(dialog, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name.lower() == "ok"))
+        answer(dialog, "ok")
         time.sleep(1.5)
     press_menu(app, "Spectral Line Table")
     time.sleep(1.5)
