@@ -249,7 +249,8 @@ void SpClassificationWindow::Readout(int x, int y) {
     dc.SetBackgroundColor(background);
     MarkNearestLine();
     ReadoutText = "Cursor at " + foundation::RealToText(CursorWavelength, 2) + " Angstroms, intensity " +
-                  foundation::RealToText(intensity, 3) + ", " + band + " band.";
+                  foundation::RealToText(intensity, 3) + ", " + foundation::TrimChar(band, 'B', ' ') +
+                  " band.";
     DescribePlots();
 }
 

@@ -13,11 +13,7 @@ namespace observatory {
 namespace {
 
 // The panel's texts without their padding.
-std::string Trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
+std::string Trimmed(const std::string& text) { return foundation::TrimChar(text, 'B', ' '); }
 
 const char* DomeWord(Dome state) {
     switch (state) {

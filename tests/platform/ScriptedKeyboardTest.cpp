@@ -85,7 +85,8 @@ TEST(ScriptedKeyboard, TabGoesThroughClientsAndEnabledButtonsInOrderAndSpacePres
 
 TEST(ScriptedKeyboard, AChildHandsTheKeysItDoesNotTakeToItsParent) {
     Frame f;
-    f.host.Tab(f.top, 2);  // the child's client area
+    f.host.Tab(f.top, 3);  // past One and Two to the child's client area
+    ASSERT_EQ(f.host.FocusedButton(f.top), "");
     f.host.KeyStroke(f.top, Key::Left);
     f.host.Type(f.top, "d");
     const std::string left = std::to_string(static_cast<int>(Key::Left));

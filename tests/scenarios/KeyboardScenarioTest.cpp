@@ -113,6 +113,9 @@ TEST_F(Keyboard, TheWholeRoadByKeysAlone) {
     host().MenuKeys(spectrometer, "C");
     host().Advance(55);
     host().MenuKeys(spectrometer, "S");
+    EXPECT_GE(host().AccessibleTexts(spectrometer).size(), 2u) << "the reading's text follows the count";
+    EXPECT_NE(spectrometer.AccessibleText().find("Object: Alcyone. Photon Count: "), std::string::npos)
+        << spectrometer.AccessibleText();
     ScriptSave("1");
     host().MenuKeys(spectrometer, "A");
     host().AnswerMessage("Exit From Spectrometer", IdOk);
@@ -148,6 +151,14 @@ TEST_F(Keyboard, TheWholeRoadByKeysAlone) {
     EXPECT_TRUE(window.LineMarked);
     EXPECT_EQ(window.LeftMarkX, line - 30);
     EXPECT_EQ(window.RightMarkX, line + 30);
+    const std::string marked = window.AccessibleText();
+    for (const char* part : {"Unknown: Alcyone.", "Standard above: ", "Continuum marks: left at 4303.20 Angstroms",
+                             "right at 4375.20 Angstroms", "Center band.", "Nearest line: "}) {
+        EXPECT_NE(marked.find(part), std::string::npos) << part << " in " << marked;
+    }
+    EXPECT_NE(window.LineTableWindow->AccessibleText().find("Selected line: "), std::string::npos);
+    host().KeyStroke(window, Key::PageDown);
+    EXPECT_NE(window.AccessibleText(), marked) << "a new standard";
     std::string width;
     host().ScriptDialog("EQ_WDTH", [&width](DialogDriver& d) {
         width = d.Text(resources::width::IdWidth);
