@@ -41,7 +41,8 @@ def wait_for(what, find, seconds=20):
         if found is not None:
             return found
         time.sleep(0.2)
-    raise SystemExit("timed out waiting for " + what)
+    shown = [w.getRoleName() + " '" + w.name + "'" for w in children(application())]
+    raise SystemExit("timed out waiting for " + what + "; the program shows " + ", ".join(shown))
 
 
 def children(node):
@@ -170,10 +171,24 @@ try:
                         + (panel.description if panel is not None else "no panel"))
     walk(app)
 
+    # A telescope move: typed coordinates, and the slew to them.
+    press(find(app, named(pyatspi.ROLE_PUSH_BUTTON, "Tracking")))
+    time.sleep(1)
+    before = sky.description
+    press(find(app, named(pyatspi.ROLE_PUSH_BUTTON, "Set Coordinates")))
+    dialog = wait_for("the coordinates dialog", lambda: find(app, lambda n: n.getRole() == pyatspi.ROLE_DIALOG))
+    walk(dialog)
+    hours = find(dialog, lambda n: n.getRole() == pyatspi.ROLE_TEXT and n.getState().contains(pyatspi.STATE_EDITABLE))
+    hours.queryEditableText().setTextContents("4")
+    answer(dialog, "ok")
+    answer_alert(app, "the coordinates' question", "yes")
+    time.sleep(6)
+    if sky.description == before or "4h" not in sky.description:
+        failures.append("the sky view's text did not follow the telescope: " + before + " / " + sky.description)
+
     # A reading: its canvas's text follows the count.
-    for caption in ("Tracking", "Monitor"):
-        press(find(app, named(pyatspi.ROLE_PUSH_BUTTON, caption)))
-        time.sleep(1)
+    press(find(app, named(pyatspi.ROLE_PUSH_BUTTON, "Monitor")))
+    time.sleep(1)
     press(wait_for("Take Reading enabled", lambda: find(app, lambda n: named(pyatspi.ROLE_PUSH_BUTTON, "Take Reading")(n)
                                                         and n.getState().contains(pyatspi.STATE_ENABLED))))
     plot = wait_for("the spectrometer", lambda: find(app, named(pyatspi.ROLE_CANVAS, "Reticon Spectrometer Reading")))
