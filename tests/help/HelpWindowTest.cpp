@@ -46,6 +46,17 @@ protected:
         return *w;
     }
 
+    // A topic of a hundred lines, "line 0" to "line 99".
+    HelpWindow& OpenLong() {
+        std::string text = "*Long*\r\n";
+        for (int i = 0; i < 100; ++i) text += "line " + std::to_string(i) + "\r\n";
+        WriteTextFile(directory, "L.HLP", text);
+        HelpWindow& w = *OpenHelpWindow(owner, "Long", "L.HLP", false, true);
+        w.Show();
+        host.ProcessPending();
+        return w;
+    }
+
     // Runs Find with the text typed and the button pressed; returns what the field showed first.
     std::string Find(HelpWindow& w, const std::string& text, int button) {
         std::string shown;
@@ -151,12 +162,7 @@ TEST_F(HelpWindowTest, AnEmptySearchOrCancelDoesNothing) {
 }
 
 TEST_F(HelpWindowTest, AFoundLineIsScrolledIntoViewAndResizingSetsTheRanges) {
-    std::string text = "*Long*\r\n";
-    for (int i = 0; i < 100; ++i) text += "line " + std::to_string(i) + "\r\n";
-    WriteTextFile(directory, "L.HLP", text);
-    HelpWindow& w = *OpenHelpWindow(owner, "Long", "L.HLP", false, true);
-    w.Show();
-    host.ProcessPending();
+    HelpWindow& w = OpenLong();
     const platform::Scroller* s = w.GetScroller();
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->YUnit, w.LineHeight / 2);
@@ -172,12 +178,7 @@ TEST_F(HelpWindowTest, AFoundLineIsScrolledIntoViewAndResizingSetsTheRanges) {
 }
 
 TEST_F(HelpWindowTest, TheKeysScrollTheTextAndAScreenReaderGetsAllOfIt) {
-    std::string text = "*Long*\r\n";
-    for (int i = 0; i < 100; ++i) text += "line " + std::to_string(i) + "\r\n";
-    WriteTextFile(directory, "L.HLP", text);
-    HelpWindow& w = *OpenHelpWindow(owner, "Long", "L.HLP", false, true);
-    w.Show();
-    host.ProcessPending();
+    HelpWindow& w = OpenLong();
     const platform::Scroller* s = w.GetScroller();
     ASSERT_NE(s, nullptr);
     const int line = w.LineHeight / s->YUnit;
