@@ -8,7 +8,6 @@
 #include <random>
 #include <string>
 
-#include "QtApplication.h"
 #include "accounting/LoginRecord.h"
 #include "options/ExerciseOptions.h"
 #include "classification/SpAtlasWindow.h"
@@ -77,7 +76,6 @@ struct Scene {
 };
 
 void BM_DrawPlots(benchmark::State& state) {
-    bench::EnsureQtApplication();
     Scene scene;
     scene.window->DisplayMode = static_cast<std::uint8_t>(state.range(0));
     platform::qt::RasterCanvas canvas(classification::ClientWidth, classification::ClientHeight);

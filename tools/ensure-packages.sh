@@ -8,8 +8,12 @@ set -euo pipefail
 packages=(cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           qt6-base-dev fonts-dejavu-core xvfb xauth python3 imagemagick poppler-utils
           desktop-file-utils appstream dpkg-dev file lintian clang libclang-rt-14-dev
+          strace  # watches the system calls of a whole-file save and a log append
+          # Qt's SVG generator and renderer for exported figures; rsvg-convert shows them in the tests
+          qt6-svg-dev librsvg2-bin
           # the accessibility-bus test: a D-Bus session, the AT-SPI bus and its Python client
-          dbus dbus-x11 at-spi2-core python3-pyatspi)
+          dbus dbus-x11 at-spi2-core python3-pyatspi
+          )
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,17 +1,19 @@
 #!/usr/bin/env python3
 """Builds the observatory's star fields from the KStars copy of the Hipparcos/Tycho catalogue, with
-the Hipparcos catalogue's own spectral types and the parallaxes of its new reduction from Stellarium's.
+the Hipparcos catalogue's own spectral types and the parallaxes of its new reduction from Stellarium's,
+and the fainter Tycho stars of Stellarium's fourth catalogue file (V 9 to 10.5).
 
 Writes the star fields list "SpecFils.dat" and one star file per field into OUTPUT_DIRECTORY. Each
 field is a circle of radius 1.25 degrees on the sky around an open cluster or a rich region (the
-Orion Belt the square of 2.5 degrees the sky view shows). Its stars are those of the catalogue down
-to the field's magnitude limit: 8.0 (the brightest stars, which carry full catalogue spectral types)
-widened in steps of 0.5 to the catalogue's limit until the field holds at least 25 stars; a field
-still short of stars gives way to the next reserve field.
+Orion Belt the square of 2.5 degrees the sky view shows). Its stars are those of the catalogue to
+V 9, then the fainter ones of Stellarium's to the field's magnitude limit: 10.5, or the faintest
+tenth of a magnitude that keeps the field within MAX_STARS, the most the sky view shows readably. A
+field with fewer than 25 stars to V 9 gives way to the next reserve field.
 
 Star lines carry: name, RA (h), Dec (deg), V, B-V, parallax (mas), absolute magnitude (99.00 when no
 distance is known), a dropped 0.0, three dropped 0s, Hidden 0, the spectrum code and the catalogue's
-spectral type text. Spectrum code = luminosity class x 10000 + 100 x temperature type, the type being
+spectral type text. The fainter stars have no type, parallax or name in their catalogue: each is a
+dwarf of the type its observed B-V gives in the main-sequence table, labelled so ("K2 from B-V"). Spectrum code = luminosity class x 10000 + 100 x temperature type, the type being
 10 x (O B A F G K M = 0..6) + subclass.
 
 The output depends only on the catalogues: fixed decimals, sorted lines, CR LF line ends, no dates.
@@ -28,6 +30,7 @@ import stellarium_catalogue
 
 DEFAULT_CATALOGUE = "/usr/share/kstars/stars.dat"
 DEFAULT_HIPPARCOS = "/usr/share/stellarium/stars/default"
+FAINT_LABEL = " from B-V"
 MATCH_DISTANCE = 10 / 3600   # degrees: a KStars star and a Stellarium Hipparcos star this close ...
 MATCH_MAGNITUDES = 0.5       # ... and this close in V are one star
 
@@ -35,9 +38,12 @@ RADIUS = 1.25           # degrees on the sky
 # The sky view shows a square of 2 RADIUS on a side. The three belt stars lie 1.4 degrees from its
 # middle star, beyond any circle that fits the view, so that field is the whole square instead.
 SQUARE_FIELDS = {"ORIBELT.STR"}
-FIRST_LIMIT = 8.0       # V; the catalogue gives subclasses only to stars brighter than this
-LIMIT_STEP = 0.5
 CATALOGUE_LIMIT = 9.0   # V; the catalogue stops at 8.99
+FAINT_LIMIT_TENTHS = 105  # V 10.5, where Stellarium's fourth catalogue file stops
+# The sky view shows 315 pixels for the 2.5 degrees of a field, its stars as images of up to 11
+# pixels: beyond about 120 stars (one to every 25 x 25 pixels) neighbours merge and the faint ones
+# crowd the reticle.
+MAX_STARS = 120
 MIN_STARS = 25
 FIELD_COUNT = 14
 
@@ -230,8 +236,46 @@ def read_hipparcos(directory):
     return bands
 
 
+def faint_star_line(star, name):
+    """A star of the fainter catalogue: a dwarf of the type its observed colour gives."""
+    temperature = colour_type(star["bv"])
+    label = f"{CLASS_LETTERS[temperature // 10]}{temperature % 10}{FAINT_LABEL}"
+    values = [fixed(star["ra"], 6), fixed(star["dec"], 5), fixed(star["v"], 2), fixed(star["bv"], 2),
+              fixed(0.0, 1), fixed(99.0, 2), "0.0", "0", "0", "0", "0", str(10000 * DWARF + 100 * temperature)]
+    return f"'{name}' " + " ".join(values) + f" '{label}'"
+
+
+def position_name(star, arcseconds=False):
+    """JHHMMSS+DDMM, truncated, as the catalogue's positions give the other unnamed stars; with the
+    declination's seconds too (JHHMMSS+DDMMSS) for stars that would share a name."""
+    seconds = math.floor(star["ra"] * 3600 + 1e-7)
+    dec = math.floor(abs(star["dec"]) * 3600 + 1e-7)
+    sign = "-" if star["dec"] < 0 else "+"
+    name = f"J{seconds // 3600:02d}{seconds // 60 % 60:02d}{seconds % 60:02d}{sign}{dec // 3600:02d}{dec // 60 % 60:02d}"
+    return name + (f"{dec % 60:02d}" if arcseconds else "")
+
+
+def long_name(star):
+    """The position name with the declination's seconds."""
+    if star.get("faint"):
+        return position_name(star, arcseconds=True)
+    return "J" + star["ra_text"][:6] + star["dec_text"][:7]
+
+
+def name_stars(stars):
+    """Each star's name; unnamed stars that would share one are told apart by the seconds of their
+    declination (JHHMMSS+DDMMSS)."""
+    names = [position_name(s) if s.get("faint") else star_name(s) for s in stars]
+    for s, name in zip(stars, names):
+        shared = names.count(name) > 1 and name.startswith("J") and name == (
+            position_name(s) if s.get("faint") else "J" + s["ra_text"][:6] + s["dec_text"][:5])
+        s["name"] = long_name(s) if shared else name
+
+
 def star_line(star, cluster):
     """One star in the star file format."""
+    if star.get("faint"):
+        return faint_star_line(star, star["name"])
     hip = star["hipparcos"]
     if hip is not None:
         parallax, sigma = hip["parallax"], hip["parallax_error"] or HIPPARCOS_SIGMA
@@ -258,12 +302,14 @@ def star_line(star, cluster):
     values = [fixed(star["ra"], 6), fixed(star["dec"], 5), fixed(star["v"], 2), fixed(star["bv"], 2),
               fixed(parallax, 1), fixed(99.0 if absolute_mag is None else absolute_mag, 2),
               "0.0", "0", "0", "0", "0", str(code)]
-    return f"'{star_name(star)}' " + " ".join(values) + f" '{label[:23]}'"
+    return f"'{star['name']}' " + " ".join(values) + f" '{label[:23]}'"
 
 
-def field_stars(stars, ra, dec, square):
-    """The field's stars and its magnitude limit. Some Hipparcos stars appear a second time in the
-    Tycho part, up to a few arcseconds away: a Tycho entry that close to a Hipparcos one is dropped."""
+def field_stars(stars, faint, ra, dec, square):
+    """The field's stars, its magnitude limit and how many of them the catalogue gives (to V 9). Some
+    Hipparcos stars appear a second time in the Tycho part, up to a few arcseconds away: a Tycho entry
+    that close to a Hipparcos one is dropped; so is a fainter star that close to a catalogue star (the
+    two catalogues' magnitudes differ near V 9)."""
     def inside(s, reach):
         if not square:
             return separation(ra, dec, s["ra"], s["dec"]) <= reach
@@ -273,14 +319,15 @@ def field_stars(stars, ra, dec, square):
     reach = RADIUS + TWIN_DISTANCE
     near = [s for s in stars if abs(s["dec"] - dec) <= reach and inside(s, reach)]
     hipparcos = [s for s in near if s["v"] < TYCHO_FROM_V]
+    everything = near
     near = [s for s in near if inside(s, RADIUS) and not (
         s["v"] >= TYCHO_FROM_V and any(separation(h["ra"], h["dec"], s["ra"], s["dec"]) <= TWIN_DISTANCE for h in hipparcos))]
-    limit = FIRST_LIMIT
-    while True:
-        chosen = [s for s in near if s["v"] <= limit]
-        if len(chosen) >= MIN_STARS or limit >= CATALOGUE_LIMIT:
-            return chosen, limit
-        limit += LIMIT_STEP
+    fainter = [dict(s, faint=True) for s in faint if abs(s["dec"] - dec) <= RADIUS and inside(s, RADIUS) and not any(
+        separation(k["ra"], k["dec"], s["ra"], s["dec"]) <= TWIN_DISTANCE for k in everything)]
+    tenths = 10 * CATALOGUE_LIMIT
+    while tenths < FAINT_LIMIT_TENTHS and len(near) + sum(1 for s in fainter if s["v"] <= (tenths + 1) / 10) <= MAX_STARS:
+        tenths += 1
+    return near + [s for s in fainter if s["v"] <= tenths / 10], tenths / 10, len(near)
 
 
 def write_lines(path, lines):
@@ -296,33 +343,39 @@ def main():
     arguments = parser.parse_args()
     stars = read_catalogue(arguments.catalogue)
     hipparcos = read_hipparcos(arguments.hipparcos)
+    faint = stellarium_catalogue.read_faint_stars(arguments.hipparcos)
     os.makedirs(arguments.output, exist_ok=True)
 
     fields = []
     for file_name, title, ra, dec, cluster, start in CANDIDATES:
         if len(fields) == FIELD_COUNT:
             break
-        chosen, limit = field_stars(stars, ra, dec, file_name in SQUARE_FIELDS)
-        if len(chosen) < MIN_STARS:
-            print(f"{title}: only {len(chosen)} stars to V {CATALOGUE_LIMIT:.1f}, replaced", file=sys.stderr)
+        chosen, limit, catalogued = field_stars(stars, faint, ra, dec, file_name in SQUARE_FIELDS)
+        if catalogued < MIN_STARS:
+            print(f"{title}: only {catalogued} stars to V {CATALOGUE_LIMIT:.1f}, replaced", file=sys.stderr)
             continue
         assert len(file_name) <= 12 and len(title) <= 20 and "'" not in title
         for s in chosen:
-            s["hipparcos"] = hipparcos_match(s, hipparcos)
-        write_lines(os.path.join(arguments.output, file_name),
-                    [star_line(s, cluster) for s in sorted(chosen, key=lambda s: (s["ra"], s["dec"]))])
-        fields.append((ra, dec, file_name, title, start, len(chosen), limit))
+            if not s.get("faint"):
+                s["hipparcos"] = hipparcos_match(s, hipparcos)
+        name_stars(chosen)
+        lines = [star_line(s, cluster) for s in sorted(chosen, key=lambda s: (s["ra"], s["dec"]))]
+        names = [line.split("'")[1] for line in lines]
+        if len(set(names)) != len(names):
+            sys.exit(f"{file_name}: two stars of one name: {sorted(n for n in set(names) if names.count(n) > 1)}")
+        write_lines(os.path.join(arguments.output, file_name), lines)
+        fields.append((ra, dec, file_name, title, start, len(chosen), catalogued, limit))
     if len(fields) < FIELD_COUNT:
         sys.exit(f"only {len(fields)} fields with {MIN_STARS} stars")
 
     fields.sort()
     write_lines(os.path.join(arguments.output, "SpecFils.dat"),
                 [f"'{name}' {fixed(ra, 6)} {fixed(dec, 5)} '{title}' {1 if start else 0}"
-                 for ra, dec, name, title, start, _, _ in fields])
-    print("| Title | File | RA (h) | Dec (deg) | Stars | V limit |")
-    print("|---|---|---|---|---|---|")
-    for ra, dec, name, title, start, count, limit in fields:
-        print(f"| {title}{' (start)' if start else ''} | {name} | {fixed(ra, 4)} | {fixed(dec, 3)} | {count} | {limit:.1f} |")
+                 for ra, dec, name, title, start, _, _, _ in fields])
+    print("| Title | File | RA (h) | Dec (deg) | Stars | to V 9 | V limit |")
+    print("|---|---|---|---|---|---|---|")
+    for ra, dec, name, title, start, count, catalogued, limit in fields:
+        print(f"| {title}{' (start)' if start else ''} | {name} | {fixed(ra, 4)} | {fixed(dec, 3)} | {count} | {catalogued} | {limit:.1f} |")
 
 
 if __name__ == "__main__":

@@ -2,19 +2,23 @@
 stars/default/): position, V, parallax and its error, and the catalogue's full spectral type.
 
 The catalogue files stars_0_0v0_8.cat, stars_1_0v0_8.cat and stars_2_0v0_8.cat (V to 9) hold the
-Hipparcos stars of three levels of a geodesic grid, as the Stellarium user guide describes their
-format: a header of eight little-endian 32-bit words (magic 0x835f040a, data type, major and minor
+Hipparcos stars of three levels of a geodesic grid, and stars_3_1v0_4.cat the Tycho stars of V 9 to
+10.5 on the fourth level, as the Stellarium user guide describes their format: a header of eight little-endian 32-bit words (magic 0x835f040a, data type, major and minor
 version, grid level, the least magnitude in millimagnitudes, the magnitude range and its number of
 steps), the number of stars of each zone, then the zones' stars as 28-byte records (the HIP number
 in 24 bits and the component in 8; two 32-bit position offsets from the zone's centre; B-V and the
 magnitude step in a byte each; the index of the spectral type in a 16-bit word; two proper motions
-and the parallax in 0.01 mas as 32-bit words). The spectral types are the lines of
+and the parallax in 0.01 mas as 32-bit words). The fainter stars (data type 1) are 10-byte records
+of bit fields packed from the lowest bit of the first byte: the two position offsets in 20 bits
+each, two proper motions in 14 each, the B-V index in 7 (B-V = index x 4/127 - 0.5) and the
+magnitude step in 5; they carry no number, type or parallax. The spectral types are the lines of
 stars_hip_sp_0v0_4.cat; hip_plx_err.dat gives each parallax's standard error in mas.
 
 Level 0 of the grid is an icosahedron, each level below splits every triangle into four at the
 midpoints of its sides; a zone's centre is its triangle's normalised centroid, and a star lies at
-centre + s (x0 e0 + x1 e1) / 2^31, e0 pointing east (north pole x centre), e1 north, s the largest
-tangent of a corner's angle from its zone's centre at that level.
+centre + s (x0 e0 + x1 e1) / 2^31 (2^19 for the 20-bit offsets of the fainter stars), e0 pointing
+east (north pole x centre), e1 north, s the largest tangent of a corner's angle from its zone's
+centre at that level.
 """
 import math
 import os
@@ -22,6 +26,8 @@ import struct
 
 MAGIC = 0x835F040A
 STAR_FILES = ["stars_0_0v0_8.cat", "stars_1_0v0_8.cat", "stars_2_0v0_8.cat"]
+FAINT_STAR_FILE = "stars_3_1v0_4.cat"
+FAINT_RECORD_SIZE = 10
 TYPES_FILE = "stars_hip_sp_0v0_4.cat"
 PARALLAX_ERRORS_FILE = "hip_plx_err.dat"
 RECORD = struct.Struct("<IiiBBHiii")
@@ -73,8 +79,9 @@ def triangles(level):
     return zones
 
 
-def zone_frames(level):
-    """Per zone: its centre, the east and north unit vectors there, and the level's scale."""
+def zone_frames(level, offset_bits=32):
+    """Per zone: its centre, the east and north unit vectors there, and the level's scale for
+    position offsets of `offset_bits` signed bits."""
     zones = triangles(level)
     centres = [normalised(tuple(sum(c) for c in zip(*t))) for t in zones]
     scale = max(math.tan(math.acos(min(1.0, dot(c, v)))) for c, t in zip(centres, zones) for v in t)
@@ -82,30 +89,70 @@ def zone_frames(level):
     for c in centres:
         east = normalised(cross((0.0, 0.0, 1.0), c))
         frames.append((c, east, cross(c, east)))
-    return frames, scale / 2 ** 31
+    return frames, scale / 2 ** (offset_bits - 1)
+
+
+def zone_records(path, kind, record_size, offset_bits):
+    """Each record of a star file of this data type with the frame of its zone and its magnitude
+    scale: (record bytes, centre, east, north, scale, a function of the magnitude step giving V)."""
+    with open(path, "rb") as f:
+        data = f.read()
+    magic, found, _, _, level, least, span, steps = HEADER.unpack_from(data, 0)
+    if magic != MAGIC or found != kind:
+        raise ValueError(f"{path}: not a star catalogue of data type {kind}")
+    frames, scale = zone_frames(level, offset_bits)
+    counts = struct.unpack_from(f"<{len(frames)}I", data, HEADER.size)
+    offset = HEADER.size + 4 * len(frames)
+
+    def magnitude(step):
+        return (least + step * span / steps) / 1000
+
+    for (centre, east, north), count in zip(frames, counts):
+        for _ in range(count):
+            yield data[offset:offset + record_size], centre, east, north, scale, magnitude
+            offset += record_size
+    if offset != len(data):
+        raise ValueError(f"{path}: {len(data) - offset} bytes after the last zone")
+
+
+def direction(centre, east, north, scale, x0, x1):
+    """The unit vector of a star at these offsets in its zone."""
+    return normalised(tuple(c + scale * (x0 * e + x1 * n) for c, e, n in zip(centre, east, north)))
+
+
+def position(centre, east, north, scale, x0, x1):
+    """RA in hours and Dec in degrees of a star at these offsets in its zone."""
+    v = direction(centre, east, north, scale, x0, x1)
+    return (math.degrees(math.atan2(v[1], v[0])) / 15) % 24, math.degrees(math.asin(v[2]))
 
 
 def read_star_file(path):
-    with open(path, "rb") as f:
-        data = f.read()
-    magic, kind, _, _, level, least, span, steps = HEADER.unpack_from(data, 0)
-    if magic != MAGIC or kind != 0:
-        raise ValueError(f"{path}: not a catalogue of Hipparcos stars")
-    frames, scale = zone_frames(level)
-    counts = struct.unpack_from(f"<{len(frames)}I", data, HEADER.size)
-    offset = HEADER.size + 4 * len(frames)
     stars = []
-    for (centre, east, north), count in zip(frames, counts):
-        for _ in range(count):
-            word, x0, x1, _, mag, sp, _, _, plx = RECORD.unpack_from(data, offset)
-            offset += RECORD.size
-            v = normalised(tuple(c + scale * (x0 * e + x1 * n) for c, e, n in zip(centre, east, north)))
-            stars.append({"hip": word & 0xFFFFFF, "ra": (math.degrees(math.atan2(v[1], v[0])) / 15) % 24,
-                          "dec": math.degrees(math.asin(v[2])), "v": (least + mag * span / steps) / 1000,
-                          "sp": sp, "parallax": plx / 100})
-    if offset != len(data):
-        raise ValueError(f"{path}: {len(data) - offset} bytes after the last zone")
+    for record, centre, east, north, scale, magnitude in zone_records(path, 0, RECORD.size, 32):
+        word, x0, x1, _, mag, sp, _, _, plx = RECORD.unpack(record)
+        ra, dec = position(centre, east, north, scale, x0, x1)
+        stars.append({"hip": word & 0xFFFFFF, "ra": ra, "dec": dec, "v": magnitude(mag), "sp": sp,
+                      "parallax": plx / 100})
     return stars
+
+
+def signed(value, bits):
+    return value - (1 << bits) if value >= 1 << (bits - 1) else value
+
+
+def faint_records(directory):
+    """Each Tycho star of V 9 to 10.5 as (its zone's centre, its unit vector, V, B-V)."""
+    path = os.path.join(directory, FAINT_STAR_FILE)
+    for record, centre, east, north, scale, magnitude in zone_records(path, 1, FAINT_RECORD_SIZE, 20):
+        bits = int.from_bytes(record, "little")
+        v = direction(centre, east, north, scale, signed(bits & 0xFFFFF, 20), signed((bits >> 20) & 0xFFFFF, 20))
+        yield centre, v, magnitude(bits >> 75), ((bits >> 68) & 0x7F) * 4 / 127 - 0.5
+
+
+def read_faint_stars(directory):
+    """The Tycho stars of V 9 to 10.5: position, V and B-V."""
+    return [{"ra": (math.degrees(math.atan2(v[1], v[0])) / 15) % 24, "dec": math.degrees(math.asin(v[2])),
+             "v": magnitude, "bv": bv} for _, v, magnitude, bv in faint_records(directory)]
 
 
 def read_stars(directory):

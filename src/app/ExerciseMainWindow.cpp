@@ -315,7 +315,8 @@ void ExerciseMainWindow::RequestTime(std::uint8_t k) {
 void ExerciseMainWindow::CountDownReapply(std::uint8_t k) {
     std::int16_t& countdown = ReapplyCountdown(k);
     --countdown;
-    // A wait of 0 minutes ends at the first tick too.
+    // A wait of 0 minutes (an options file may hold one) ends at the first tick too; counted down
+    // below 0, as the exercise has it, it would never end.
     if (countdown > 0) return;
     countdown = 0;
     KillTimer(TimeOf[k].Timer);

@@ -51,7 +51,24 @@ SpAtlasWindow::SpAtlasWindow(platform::Window* parent, AtlasOwner& owner, const 
         platform::Beep();
         AskTerminateExercise("Cannot Access Atlas File", AtlasFileName, result);
     }
+    SetGeometry(start, end);
+}
 
+SpAtlasWindow::SpAtlasWindow(platform::Window* parent, AtlasOwner& owner, const std::string& title,
+                             long double start, long double end, std::vector<NamedStandard> standards,
+                             const app::ExerciseOptions& options)
+    : platform::Window(parent, title), owner_(owner), options_(options) {
+    for (NamedStandard& standard : standards) {
+        if (Count == MaxStandards) break;
+        const auto at = static_cast<std::size_t>(Count++);
+        StandardNames[at] = foundation::CutText(standard.Name, StandardNameLength);
+        Standards[at] = std::make_unique<spectrometer::Spectrum>(std::move(standard.Spectrum));
+    }
+    Current = Count >= 1 ? 1 : 0;
+    SetGeometry(start, end);
+}
+
+void SpAtlasWindow::SetGeometry(long double start, long double end) {
     Attr.Style = platform::StylePopup | platform::StyleCaption | platform::StyleVScroll |
                  platform::StyleMinimizeBox | platform::StyleDoubleClicks;
     Attr.Client = platform::Rect::FromSize(360, 80, ListWidth, 400);

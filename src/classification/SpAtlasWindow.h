@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/TextFile.h"
 #include "platform/Window.h"
@@ -36,6 +37,15 @@ public:
                   long double start, long double end, const std::string& path,
                   const app::ExerciseOptions& options);
 
+    // An atlas of spectra loaded already, for the figures the command-line tool draws: no atlas
+    // file, and never set up. Its first 20 standards are kept.
+    struct NamedStandard {
+        std::string Name;
+        spectrometer::Spectrum Spectrum;
+    };
+    SpAtlasWindow(platform::Window* parent, AtlasOwner& owner, const std::string& title, long double start,
+                  long double end, std::vector<NamedStandard> standards, const app::ExerciseOptions& options);
+
     void SetupWindow() override;
     void Paint(platform::Canvas& canvas) override;
     void OnDoubleClick(platform::MouseButton button, platform::Point at) override;
@@ -64,6 +74,7 @@ public:
 
 private:
     void LoadStandards();
+    void SetGeometry(long double start, long double end);
 
     AtlasOwner& owner_;
     const app::ExerciseOptions& options_;

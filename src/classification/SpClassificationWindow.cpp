@@ -37,7 +37,7 @@ struct Caption {
     const char* Text;
 };
 constexpr Caption Captions[] = {
-    {540, 20, "Standards"}, {560, 120, "Zoom"},      {13, 410, "Angstroms"},
+    {540, 20, "Standards"}, {560, 120, "Zoom"},      {WavelengthTitleAt.X, WavelengthTitleAt.Y, WavelengthTitle},
     {130, 410, "Measured"}, {310, 410, "Intensity"}, {460, 410, "Display"},
 };
 
@@ -103,9 +103,6 @@ void SpClassificationWindow::SetupWindow() {
     GraySystemClose();
     Ready = true;
     EnableZoomedButtons(false);
-    RedPen = platform::Pen{platform::PenStyle::Solid, 1, platform::Rgb(255, 0, 0)};
-    BluePen = platform::Pen{platform::PenStyle::Solid, 1, platform::Rgb(0, 0, 255)};
-    GreenPen = platform::Pen{platform::PenStyle::Solid, 1, platform::Rgb(0, 255, 0)};
 
     results::OfferSavedResults(Results, {ResultsFileName, ResultsFileExisted, ResultsLoaded});
 }
@@ -158,7 +155,10 @@ void SpClassificationWindow::OnCommand(int command) {
         case CmRecord: RecordUnknown(); break;
         case CmReview: results::ReviewCommand(this, Results); break;
         case CmSaveToFile: results::SaveCommand(Results, {ResultsFileName, ResultsFileExisted, ResultsLoaded}); break;
+        // The printing box is this window's, not the main window's as the exercise has it: this window
+        // covers the main window, and a box owned by that would stand behind it.
         case CmPrint: results::PrintCommand(this, Results); break;
+        case CmExport: ExportPlots(); break;
         case CmSpreadsheet: results::SpreadsheetCommand(Options.SpreadsheetProgram, SpreadsheetInstance); break;
         case CmBack: Back(); break;
         default: break;

@@ -11,6 +11,7 @@
 #include "classification/PhotoPalette.h"
 #include "classification/SpAtlasWindow.h"
 #include "help/HelpTopicList.h"
+#include "platform/ExportCommand.h"
 #include "platform/Host.h"
 #include "platform/IndicatorLamp.h"
 #include "platform/Window.h"
@@ -39,6 +40,10 @@ inline constexpr int ClientHeight = 436;
 inline constexpr std::uint8_t TraceMode = 0;
 inline constexpr std::uint8_t PhotoMode = 1;
 inline constexpr std::uint8_t CombinedMode = 2;
+
+// The wavelength axis' title below its labels.
+inline constexpr platform::Point WavelengthTitleAt{13, 410};
+inline constexpr const char* WavelengthTitle = "Angstroms";
 
 // One sample of a spectrum per plot column.
 using ColumnValues = std::array<long double, PlotColumns>;
@@ -78,6 +83,12 @@ public:
     // Everything inside and around the plot area.
     void DrawPlots(platform::Canvas& dc);
     void LoadUnknown(const std::string& fileName, const std::string& displayName);
+    // The export: the plots as they stand with their axis titles, the samples behind them as a
+    // table, and the "Export..." command that writes either.
+    void DrawFigure(platform::Canvas& dc);
+    std::string ComparisonCsv() const;
+    platform::ExportSource PlotsExport();
+    void ExportPlots();
     // Centres a zoomed view on w and puts the cursor line there.
     void SetCursorWavelength(long double w);
 
@@ -178,9 +189,10 @@ public:
     std::int16_t KeyColumn = 0;
     std::int16_t KeyBand = 0;  // the baseline of the probe's band; 0 for the unknown's
     long SpreadsheetInstance = 0;  // the program the spreadsheet command started; 0 for none
-    platform::Pen RedPen;
-    platform::Pen BluePen;
-    platform::Pen GreenPen;
+    // Also before set-up, for figures drawn of a window that is never shown.
+    platform::Pen RedPen{platform::PenStyle::Solid, 1, platform::Rgb(255, 0, 0)};
+    platform::Pen BluePen{platform::PenStyle::Solid, 1, platform::Rgb(0, 0, 255)};
+    platform::Pen GreenPen{platform::PenStyle::Solid, 1, platform::Rgb(0, 255, 0)};
 
 private:
     // Display mode commands 101 to 103.

@@ -17,6 +17,8 @@ using namespace resources::help;
 
 namespace {
 
+// The client area's, where the exercise gives the window's outer size: the frame of a window
+// manager is not ours to count, and the text keeps the room it had.
 constexpr platform::Rect CreationRect = platform::Rect::FromSize(100, 40, 540, 440);
 constexpr int TextLeft = 20;
 constexpr int TextTop = 10;

@@ -40,7 +40,7 @@ void TopicListDialog::OnCommand(int id) {
 
 void TopicListDialog::Ok() {
     const int selection = ListSelection(IdTopicList);
-    // Nothing chosen is a cancel.
+    // Nothing chosen is a cancel, where the exercise would hand the caller a selection of none.
     if (selection < 0) {
         Accepted = false;
         EndDialog(platform::IdCancel);

@@ -47,6 +47,7 @@ void InstrumentPanel::OnButton(int id) {
     if (id == BnTakeReading) TakeReading();
 }
 
+// Never while a reading is open, whoever asks: a second reading would open a second instrument window.
 void InstrumentPanel::EnableReading(bool enabled) { EnableButton(BnTakeReading, enabled && !InstrumentOpen); }
 
 void InstrumentPanel::EnableTelescopeControls(bool enabled) {

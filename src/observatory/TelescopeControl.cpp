@@ -294,6 +294,9 @@ void TelescopeControl::EndSlew() {
     Sky->Redraw(false);
     RepaintPanel();
     SlewLamp.Switch(false);
+    // A reading taken while the telescope slewed holds the telescope where it is until the reading
+    // closes, which gives the buttons back.
+    if (Instrument != nullptr && Instrument->InstrumentOpen) return;
     EnableButton(BnTracking, true);
     if (Tracking) EnableMotionControls(true);
     if (Tracking) EnableReading(!FinderView);

@@ -10,6 +10,8 @@ namespace options {
 
 namespace {
 
+// Blanks on both sides go: "5 " is 5, not a text that is no number and takes the fallback, as the
+// exercise's integer check (digits and a first sign only) would have it.
 std::string WithoutBlanks(std::string_view typed) { return foundation::TrimChar(typed, 'B', ' '); }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "foundation/Clock.h"
 #include "platform/Canvas.h"
+#include "platform/FigureCanvas.h"
 #include "platform/Geometry.h"
 #include "platform/Printer.h"
 
@@ -14,6 +17,19 @@ class Window;
 class Dialog;
 
 enum class CursorKind { Arrow, Hourglass, Crosshair };
+
+// What the file dialog for saving an export is asked, and what the user chose in it.
+struct SaveFileQuestion {
+    const Window* Owner = nullptr;
+    std::string Caption;
+    std::string Directory;
+    std::string SuggestedName;
+    std::vector<std::string> Filters;  // as "SVG figure (*.svg)"; the first one is chosen at first
+};
+struct SaveFileAnswer {
+    std::string Path;
+    int Filter = 0;  // index into the question's filters
+};
 
 // The host's side of one window.
 class WindowPeer {
@@ -71,6 +87,13 @@ public:
     // Returns a process number from FirstProgramNumber on, or an error code below it (ProgramStart.h).
     virtual long StartProgram(const std::string& commandLine) = 0;
     virtual bool ProgramRunning(long process) = 0;
+
+    // Exports. A canvas that keeps what is drawn on it as commands, with one image pixel for each of
+    // its own; the file a figure makes in a format (null when it cannot be made); the save dialog,
+    // which leaves asking before a file is replaced to its caller (null when cancelled).
+    virtual std::unique_ptr<FigureCanvas> CreateFigure(int width, int height) = 0;
+    virtual std::optional<std::string> RenderFigure(const FigureCanvas& figure, FigureFormat format) = 0;
+    virtual std::optional<SaveFileAnswer> AskSaveFileName(const SaveFileQuestion& question) = 0;
 
     // Drops a destroyed window once the message being handled is done with it.
     virtual void DeleteLater(std::unique_ptr<Window> window) = 0;

@@ -1,5 +1,14 @@
 #pragma once
 
+// Window timers tick as they did on the platform the exercise was written for, whose timers
+// counted the ticks of its system clock: 18.2 a second, one every 54.925 ms. A timer asked for a
+// shorter period runs at one tick; a longer period keeps its own length, not rounded to whole
+// ticks. The exercise's rates are set per timer step (the photons of a spectrometer step, the
+// dome's 0.01 a tick), so a host that kept an exact 1 ms beat would count 55 times faster than the
+// exercise was meant to. Both hosts follow TimerPeriod, the scripted host's virtual clock too.
+
+#include <algorithm>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -13,6 +22,13 @@
 namespace platform {
 
 class WindowPeer;
+
+inline constexpr std::chrono::microseconds SystemTick{54925};
+
+// The period a timer set to `periodMs` runs at, on every host.
+constexpr std::chrono::microseconds TimerPeriod(int periodMs) {
+    return std::max<std::chrono::microseconds>(std::chrono::milliseconds(periodMs), SystemTick);
+}
 
 enum WindowStyle : unsigned {
     StyleChild = 1u << 0,        // drawn inside the parent's client area

@@ -13,6 +13,7 @@ inline constexpr int CmInstrumentReturn = 299;
 inline constexpr int CmStopCount = 201;
 inline constexpr int CmStartCount = 202;
 inline constexpr int CmSave = 203;
+inline constexpr int CmExportReading = 205;  // "&Export...", usable when "S&Ave" is
 inline constexpr int CmSpectrometerReturn = 209;
 
 }  // namespace resources::instrument

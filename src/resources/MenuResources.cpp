@@ -75,6 +75,7 @@ MenuTemplate ClassifyMenu() {
     MenuItem measure = Popup("&Measure", {Item("Line &Equivalent Width", cls::CmEquivalentWidth)});
     MenuItem results = Popup("&Results", {Item("&Record", cls::CmRecord), Item("Re&View", cls::CmReview),
                                           Item("&Save to File", cls::CmSaveToFile), Item("&Print", cls::CmPrint),
+                                          Item("&Export...", cls::CmExport),
                                           Item("Sp&Readsheet", cls::CmSpreadsheet, true)});
     MenuItem help = Item("&Help", cls::CmHelp);
     help.RightJustify = true;
@@ -96,6 +97,7 @@ const std::vector<MenuTemplate>& AllMenuResources() {
         MenuTemplate{"SPECT_MENU",
                      {Item("Start/Resume &Count", instrument::CmStartCount),
                       Item("&Stop Count", instrument::CmStopCount, true), Item("S&Ave", instrument::CmSave, true),
+                      Item("&Export...", instrument::CmExportReading, true),
                       Item("&Return", instrument::CmSpectrometerReturn)}},
     };
     return menus;

@@ -94,10 +94,12 @@ int WriteResultsFile(ResultsSet& results, const std::string& name, bool append) 
     if (read == foundation::IoFileNotFound) {
         bytes = Header(results.Login);
     } else if (read != foundation::IoSuccess) {
-        // Rewriting a file that exists but cannot be read would lose the records the student appends to.
+        // Rewriting a file that exists but cannot be read would lose the records the student appends
+        // to: refused, where the exercise makes a full write.
         return read;
     } else if (!bytes.empty() && bytes.back() != '\n') {
-        // A last line without its end would run into the first new record.
+        // A last line without its end would run into the first new record, as it does where the
+        // exercise appends straight after it.
         bytes += Line("");
     }
     results.ForEach([&bytes](const ClassificationRecord& r) { bytes += Line(RecordLine(r)); });

@@ -56,6 +56,7 @@ void PhotonReading::Prepare(const PhotonOptions& options, std::string_view starN
     Total = 0;
     MaxCount = 1;
     AccumulatedMs = 0;
+    Steps = 0;
     StartTick = 0;
 }
 
@@ -73,6 +74,7 @@ void PhotonReading::Start(long double wavelengthStart, const foundation::Clock& 
 
 StepResult PhotonReading::Step(std::int16_t basePhotonCount, foundation::RandomGenerator& rng) {
     MaxCount = 1;
+    ++Steps;
     const long double n = basePhotonCount;
     const long double skyMean = n * SkyFactor;
     for (std::size_t i = 0; i < Channels.size(); ++i) {

@@ -76,6 +76,7 @@ public:
     std::int32_t MaxCount = 1;
     std::uint32_t StartTick = 0;
     std::int32_t AccumulatedMs = 0;
+    std::int32_t Steps = 0;  // timer steps counted, for the sky photons expected of a channel
     Spectrum LibrarySpectrum;
 
 private:

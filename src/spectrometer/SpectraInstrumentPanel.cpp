@@ -7,6 +7,7 @@
 #include "options/AppSettings.h"
 #include "options/ExerciseOptions.h"
 #include "foundation/FixedText.h"
+#include "observatory/TelescopeControl.h"
 #include "resources/InstrumentIds.h"
 #include "spectrometer/SpectrometerWindow.h"
 
@@ -61,5 +62,7 @@ void SpectraInstrumentPanel::SpectrometerClosed() {
     InstrumentClosed();
     MainRef.EnableClassifySpectra(true);
 }
+
+std::uint8_t SpectraInstrumentPanel::TelescopeInUse() const { return Control.Telescope; }
 
 }  // namespace spectrometer

@@ -29,6 +29,8 @@ public:
     void OpenInstrument() override;
     // The spectrometer window has gone.
     void SpectrometerClosed();
+    // The telescope in use (0 the 0.4 m, 1 the 1 m, 2 the 4 m), for the header of an exported reading.
+    std::uint8_t TelescopeInUse() const;
 
     SpectrometerOwner& MainRef;
     SpectrometerWindow* Spectrometer = nullptr;

@@ -70,6 +70,7 @@ void SpectrometerWindow::OnCommand(int command) {
         case CmStartCount: StartCount(); break;
         case CmStopCount: StopCount(); break;
         case CmSave: Save(); break;
+        case CmExportReading: ExportReading(); break;
         case CmSpectrometerReturn: Return(); break;
         default: break;
     }
@@ -82,24 +83,27 @@ void SpectrometerWindow::OnTimer(int id) {
 void SpectrometerWindow::SetMenuState(bool counting) {
     platform::Menu& menu = *GetMenu();
     menu.EnableCommand(CmStopCount, counting);
-    menu.EnableCommand(CmStartCount, !counting);
+    // Past the S/N limit no further integration is allowed: Start/Resume stays grayed.
+    menu.EnableCommand(CmStartCount, !counting && !LimitReached);
     menu.EnableCommand(CmSave, !counting);
+    menu.EnableCommand(CmExportReading, !counting);
     menu.EnableCommand(CmSpectrometerReturn, !counting);
     menu.DrawMenuBar();
 }
 
 void SpectrometerWindow::StartCount() {
+    if (LimitReached) return;
     SetMenuState(true);
     HasStoppedData = false;
     UnsavedCounts = true;
+    Counting = true;
     // Counts not saved cannot be classified.
     Host.MainRef.EnableClassifySpectra(false);
-    platform::Canvas& dc = OwnCanvas();
-    Paint(dc);
-    DrawObjectTexts(dc, "Apparent Magnitude (V): ");
+    // The points without a line, and the object's lines.
+    Paint(OwnCanvas());
     Reading.Start(Options.WavelengthStart, platform::SystemClock());
-    // A period of 0 would count as fast as the machine runs; 1 ms is the shortest step.
-    SetTimer(StepTimer, std::max<int>(Options.TimerWaitMs, 1));
+    // Below one system tick (0 and 1 ms among them) a step comes every tick.
+    SetTimer(StepTimer, Options.TimerWaitMs);
 }
 
 void SpectrometerWindow::Step() {
@@ -108,6 +112,7 @@ void SpectrometerWindow::Step() {
     DrawPoints(dc);
     DrawCountTexts(dc, Reading.IntegrationSeconds(platform::SystemClock()), result.SignalToNoise);
     if (!result.LimitExceeded) return;
+    LimitReached = true;
     StopCount();
     platform::Beep();
     platform::MessageBox("To Conserve Telescopic Resources,\r\nFurther Integration of This Spectrum\r\nIs Not Allowed!",
@@ -116,6 +121,7 @@ void SpectrometerWindow::Step() {
 
 void SpectrometerWindow::StopCount() {
     Reading.Stop(platform::SystemClock());
+    Counting = false;
     SetMenuState(false);
     HasStoppedData = true;
     Tracking = false;
@@ -221,6 +227,9 @@ void SpectrometerWindow::Paint(platform::Canvas& dc) {
         const std::int16_t y = Reading.Channels[static_cast<std::size_t>(i)].PlotY;
         if (y < PlotBase) dc.SetPixel(PlotLeft + i, y, platform::Black);
     }
+    // A repaint while counting (the window restored, uncovered) keeps what is being read in view;
+    // the count lines come back with the next step.
+    if (Counting) DrawObjectTexts(dc, "Apparent Magnitude (V): ");
 }
 
 void SpectrometerWindow::EraseReadout(platform::Canvas& dc) {
@@ -265,10 +274,14 @@ void SpectrometerWindow::OnButtonUp(platform::MouseButton button, platform::Poin
 }
 
 bool SpectrometerWindow::Save() {
-    // The questions of saving stand over the spectrometer, where the student is, not behind it.
+    // The questions of saving stand over the spectrometer, where the student is, not behind it: owned
+    // by the instrument panel, as the exercise has it, they could open under the spectrometer window.
     SaveTarget target = Host.SaveSetup;
     target.Owner = this;
-    if (!SaveSpectrum(target, Reading.StarName, Reading.StarMagnitude, Reading.Channels, Reading.Dispersion)) {
+    // Sky counts carry no star's name, also when a star stood beside the slit.
+    const std::string_view name = Reading.NoStar ? std::string_view() : std::string_view(Reading.StarName);
+    const long double magnitude = Reading.NoStar ? NoMagnitude : Reading.StarMagnitude;
+    if (!SaveSpectrum(target, name, magnitude, Reading.Channels, Reading.Dispersion)) {
         return false;
     }
     UnsavedCounts = false;

@@ -51,6 +51,9 @@ public:
     void Return();
     // The photon step and its drawing.
     void Step();
+    // The export after a stop: the plot as Paint draws it, or the channels as a table.
+    std::string ReadingCsv() const;
+    void ExportReading();
 
     SpectraInstrumentPanel& Host;
     platform::CursorKind CrossCursor = platform::CursorKind::Crosshair;
@@ -63,6 +66,10 @@ public:
     bool Tracking = false;
     bool HasStoppedData = false;
     bool UnsavedCounts = false;
+    // The step timer runs.
+    bool Counting = false;
+    // The S/N limit was passed: the reading can be saved, not counted further.
+    bool LimitReached = false;
 
 private:
     // Every channel's point moved to its count, old points erased unless they were black already.

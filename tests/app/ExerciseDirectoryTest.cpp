@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "app/ExerciseDirectory.h"
 #include "app/StartArguments.h"
@@ -89,6 +91,20 @@ TEST_F(ExerciseDirectoryChoice, ElsewhereTheUserDirectoryIsFilledOnceAndNeverOve
     ASSERT_EQ(choice.Error, "");
     EXPECT_EQ(Read(user / "SpecFils.dat"), "Mine");
     EXPECT_EQ(Read(user / "JSpec.spi"), "B");
+}
+
+// Folders in the bundled data, wherever the listing puts them among the files, are passed over.
+TEST_F(ExerciseDirectoryChoice, FillingPassesOverFoldersAndCopiesEveryFile) {
+    const std::vector<std::string> files = {"Atlas2.lst", "B0V.SPC", "Classify.lst", "M39.STR", "SpecHlp.lst"};
+    const std::vector<std::string> folders = {"aaa", "Cfolder", "zzz"};
+    for (const std::string& name : folders) temp.Write("share/" + name + "/inside", {'F'});
+    for (const std::string& name : files) temp.Write("share/" + name, {'D'});
+    const auto choice = ChooseExerciseDirectory(std::nullopt, current, bundled, user);
+    ASSERT_EQ(choice.Error, "");
+    ASSERT_FALSE(files.empty());
+    for (const std::string& name : files) EXPECT_EQ(Read(user / name), "D") << name;
+    EXPECT_EQ(Read(user / "JSpec.spi"), "B");
+    for (const std::string& name : folders) EXPECT_FALSE(fs::exists(user / name)) << name;
 }
 
 TEST_F(ExerciseDirectoryChoice, WithoutBundledDataTheCurrentDirectoryIsUsed) {

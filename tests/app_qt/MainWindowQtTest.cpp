@@ -75,6 +75,12 @@ private:
             QTest::keyClick(modal, Qt::Key_N);  // "No": the exercise goes on
         } else if (title == "Select Spectral Atlas") {
             QTest::keyClick(modal, Qt::Key_Return);  // the first atlas
+        } else if (title == "Export") {
+            auto* name = modal->findChild<QLineEdit*>("fileNameEdit");  // Qt's file dialog
+            ASSERT_NE(name, nullptr);
+            name->selectAll();
+            QTest::keyClicks(name, "handout.pdf");
+            QTest::keyClick(name, Qt::Key_Return);
         }
     }
     QTimer timer_;
@@ -171,7 +177,7 @@ TEST(MainWindowOnQt, TheTelescopeMovesWhileItsButtonIsHeld) {
 
         observatory::TelescopeControl& control = *main.TelescopeControl;
         QTest::mouseClick(dome, Qt::LeftButton);
-        EXPECT_TRUE(QTest::qWaitFor([&control] { return control.DomeState == observatory::Dome::Open; }, 4000));
+        EXPECT_TRUE(QTest::qWaitFor([&control] { return control.DomeState == observatory::Dome::Open; }, 10000));
         QTest::mouseClick(PanelButton(frame, "Tracking"), Qt::LeftButton);
         ASSERT_TRUE(control.Tracking);
 
@@ -191,54 +197,93 @@ TEST(MainWindowOnQt, TheTelescopeMovesWhileItsButtonIsHeld) {
     }
 }
 
+// Every bundled file in a directory of its own, and the program on it taken to the atlas as a
+// student does from the keyboard: log in, "Run", "Classify Spectra", then "Load", "Atlas of
+// Standard Spectra".
+class AtlasOnQt {
+public:
+    AtlasOnQt() {
+        for (const auto& entry : fs::directory_iterator(ORVE_BUNDLED_DATA)) {
+            if (entry.is_regular_file()) fs::copy_file(entry.path(), directory.Path() / entry.path().filename());
+        }
+        application.Start();
+    }
+
+    // Alt and a key in `frame`, once the activations asked for by windows shown and menus closed
+    // are through.
+    static void Keys(QWidget* frame, std::initializer_list<Qt::Key> sequence) {
+        QTest::qWait(50);
+        frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+        for (Qt::Key key : sequence) QTest::keyClick(frame, key, Qt::AltModifier);
+    }
+
+    void OpenAtlas() {
+        main = MainFrame();
+        ASSERT_NE(main, nullptr);
+        Keys(main, {Qt::Key_L});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return application.MainWindow()->LoggedIn; }));
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }));
+        Keys(main, {Qt::Key_R});
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_C);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return (classify = FrameTitled("Classify Spectra")) != nullptr; }));
+        Keys(classify, {Qt::Key_L});
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_A);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return (atlas = FrameTitled("Main Sequence Standards")) != nullptr; }));
+    }
+
+    ExerciseDirectory directory = ExerciseDirectory({});
+    platform::qt::QtHost host;
+    app::SpectraApplication application{host};
+    ModalDriver driver;
+    QWidget* main = nullptr;
+    QWidget* classify = nullptr;
+    QWidget* atlas = nullptr;
+};
+
 // The reported crash: log in, classify, load an atlas, close the atlas window from its title bar
 // (or Alt+F4), press Down. No window of the run closes from outside, and Down steps on.
 TEST(MainWindowOnQt, NoWindowOfAClassificationRunClosesFromItsTitleBar) {
-    ExerciseDirectory directory({});
-    for (const auto& entry : fs::directory_iterator(ORVE_BUNDLED_DATA)) {
-        if (entry.is_regular_file()) fs::copy_file(entry.path(), directory.Path() / entry.path().filename());
+    AtlasOnQt run;
+    ASSERT_NO_FATAL_FAILURE(run.OpenAtlas());
+    for (QWidget* frame : {run.atlas, run.classify, run.main}) {
+        frame->close();  // what the title bar's close button and Alt+F4 send
+        QTest::qWait(20);
+        EXPECT_TRUE(frame->isVisible()) << frame->windowTitle().toStdString();
     }
-    {
-        platform::qt::QtHost host;
-        app::SpectraApplication application(host);
-        application.Start();
-        ModalDriver driver;
-        QWidget* main = MainFrame();
-        ASSERT_NE(main, nullptr);
-        // Alt and a key in `frame`, once the activations asked for by windows shown and menus
-        // closed are through.
-        const auto keys = [](QWidget* frame, std::initializer_list<Qt::Key> sequence) {
-            QTest::qWait(50);
-            frame->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
-            for (Qt::Key key : sequence) QTest::keyClick(frame, key, Qt::AltModifier);
-        };
-        keys(main, {Qt::Key_L});
-        ASSERT_TRUE(QTest::qWaitFor([&] { return application.MainWindow()->LoggedIn; }));
-        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }));
-        // Run, Classify Spectra; then Load, Atlas of Standard Spectra.
-        keys(main, {Qt::Key_R});
-        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_C);
-        QWidget* classify = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor([&classify] { return (classify = FrameTitled("Classify Spectra")) != nullptr; }));
-        keys(classify, {Qt::Key_L});
-        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_A);
-        QWidget* atlas = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor([&atlas] { return (atlas = FrameTitled("Main Sequence Standards")) != nullptr; }));
+    auto* window = dynamic_cast<classification::SpClassificationWindow*>(run.application.MainWindow()->Classification);
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->AtlasWindow, nullptr);
+    QPushButton* down = PanelButton(run.classify, "Down");
+    ASSERT_NE(down, nullptr);
+    QTest::mouseClick(down, Qt::LeftButton);
+    EXPECT_EQ(window->AtlasWindow->Current, 2);
+}
 
-        for (QWidget* frame : {atlas, classify, main}) {
-            frame->close();  // what the title bar's close button and Alt+F4 send
-            QTest::qWait(20);
-            EXPECT_TRUE(frame->isVisible()) << frame->windowTitle().toStdString();
-        }
-        auto* window = dynamic_cast<classification::SpClassificationWindow*>(application.MainWindow()->Classification);
-        ASSERT_NE(window, nullptr);
-        ASSERT_NE(window->AtlasWindow, nullptr);
-        QPushButton* down = PanelButton(classify, "Down");
-        ASSERT_NE(down, nullptr);
-        QTest::mouseClick(down, Qt::LeftButton);
-        EXPECT_EQ(window->AtlasWindow->Current, 2);
+// The plots exported from the menu through Qt's file dialog, which opens in the exercise directory.
+TEST(MainWindowOnQt, ThePlotsAreExportedThroughTheFileDialog) {
+    AtlasOnQt run;
+    ASSERT_NO_FATAL_FAILURE(run.OpenAtlas());
+    // "&Results", "&Export...", as the menu bar has it.
+    QAction* exportAction = nullptr;
+    for (QAction* action : run.classify->findChildren<QAction*>()) {
+        if (action->text() == "&Export...") exportAction = action;
     }
+    ASSERT_NE(exportAction, nullptr);
+    ASSERT_TRUE(exportAction->isEnabled());
+    exportAction->trigger();
+    const fs::path pdf = run.directory.Path() / "handout.pdf";
+    const auto seen = [&run] {
+        std::string all;
+        for (const std::string& title : run.driver.Seen) all += title + "; ";
+        return all;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&pdf] { return fs::exists(pdf); }, 10000)) << "modal windows: " << seen();
+    EXPECT_EQ(run.driver.Seen.back(), "Export");
+    std::ifstream in(pdf, std::ios::binary);
+    std::string head(4, '\0');
+    in.read(head.data(), 4);
+    EXPECT_EQ(head, "%PDF");
 }
 
 // A reading on real widgets and timers: the spectrometer counts, its title bar does not close it,
@@ -260,7 +305,7 @@ TEST(MainWindowOnQt, TheSpectrometerCountsAndReturnsOnlyThroughItsMenu) {
         QPushButton* dome = PanelButton(frame, "Dome");
         ASSERT_TRUE(QTest::qWaitFor([dome] { return dome->isEnabled(); }, 6000));
         QTest::mouseClick(dome, Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([&control] { return control.DomeState == observatory::Dome::Open; }, 4000));
+        ASSERT_TRUE(QTest::qWaitFor([&control] { return control.DomeState == observatory::Dome::Open; }, 10000));
         QTest::mouseClick(PanelButton(frame, "Tracking"), Qt::LeftButton);
 
         // Beside a star: the sky is read, slowly enough never to reach the S/N limit.

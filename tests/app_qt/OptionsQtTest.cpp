@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/SpectraApplication.h"
+#include "options/OptionsStore.h"
 #include "platform/qt/QtHost.h"
 #include "support/TemporaryDirectory.h"
 
@@ -83,7 +84,7 @@ TEST(OptionsOnQt, TheInstructorFillsTheOptionsFromTheKeyboard) {
             {"Login Complete", [](QWidget* box) { Press(box, "Yes"); }},
             {"Password Required!",
              [](QWidget*) {
-                 Keys("MXQW");
+                 Keys(QString::fromStdString(app::DefaultPassword()));
                  Key(Qt::Key_Return);
              }},
             {"Startup Parameters/Options",

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,31 +69,38 @@ TEST_F(ListSelectFixture, OkStoresTheChosenEntryAndLeavesTheListAlone) {
     }
 }
 
-TEST_F(ListSelectFixture, DoubleClickActsAsOk) {
+TEST_F(ListSelectFixture, ADoubleClickActsAsOkAndCancelStoresNothing) {
+    struct Case {
+        const char* what;
+        std::function<void(DialogDriver&)> script;
+        bool chosen;
+        int index;  // the caller's, from 1
+    };
+    const std::vector<Case> cases = {
+        {"double click",
+         [](DialogDriver& d) {
+             d.Select(ListSelectBox, 0);
+             d.DoubleClick(ListSelectBox);
+         },
+         true, 0},
+        {"cancel",
+         [](DialogDriver& d) {
+             d.Select(ListSelectBox, 2);
+             d.Press(platform::IdCancel);
+         },
+         false, 1},
+    };
     auto list = LoadList(ThreeAtlases);
-    for (const Resource& r : Resources) {
-        SCOPED_TRACE(r.name);
-        host.ScriptDialog(r.name, [](DialogDriver& d) {
-            d.Select(ListSelectBox, 0);
-            d.DoubleClick(ListSelectBox);
-        });
-        int index = 2;
-        EXPECT_TRUE(RunListSelect(nullptr, r.name, *list, index));
-        EXPECT_EQ(index, 0);
-    }
-}
-
-TEST_F(ListSelectFixture, CancelStoresNothing) {
-    auto list = LoadList(ThreeAtlases);
-    for (const Resource& r : Resources) {
-        SCOPED_TRACE(r.name);
-        host.ScriptDialog(r.name, [](DialogDriver& d) {
-            d.Select(ListSelectBox, 2);
-            d.Press(platform::IdCancel);
-        });
-        int index = 1;
-        EXPECT_FALSE(RunListSelect(nullptr, r.name, *list, index));
-        EXPECT_EQ(index, 1);
+    ASSERT_FALSE(cases.empty());
+    ASSERT_FALSE(Resources.empty());
+    for (const Case& c : cases) {
+        for (const Resource& r : Resources) {
+            SCOPED_TRACE(std::string(c.what) + " in " + r.name);
+            host.ScriptDialog(r.name, c.script);
+            int index = 1;
+            EXPECT_EQ(RunListSelect(nullptr, r.name, *list, index), c.chosen);
+            EXPECT_EQ(index, c.index);
+        }
     }
 }
 

@@ -13,6 +13,7 @@ for f in ./usr/bin/orve-spectra ./usr/share/applications/org.orve.Spectra.deskto
   grep -q " $f\$" "$tmp/contents" || { echo "not in the package: $f"; fail=1; }
 done
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || { echo "no Qt dependency: $(dpkg-deb -f "$deb" Depends)"; fail=1; }
+dpkg-deb -f "$deb" Depends | grep -q 'fonts-dejavu-core' || { echo "no font dependency: $(dpkg-deb -f "$deb" Depends)"; fail=1; }
 dpkg-deb -x "$deb" "$tmp/root"
 [ "$("$tmp/root/usr/bin/orve-spectra" --version)" = "orve-spectra $version" ] || { echo "unpacked --version"; fail=1; }
 mkdir "$tmp/home" "$tmp/empty"

@@ -23,6 +23,8 @@ TEST(CommandWordsTest, LinesSplitAsAShellSplitsThemWithoutExpandingAnything) {
         {"a\\ b c\\'d", {"a b", "c'd"}},
         {"x'y'\"z\"w", {"xyzw"}},
         {"''", {""}},
+        {"calc '' x", {"calc", "", "x"}},  // an empty word stays a word when a blank follows it
+        {"calc \"\"\t''", {"calc", "", ""}},
         {"calc; rm -rf ~ | cat $(id) `id` &", {"calc;", "rm", "-rf", "~", "|", "cat", "$(id)", "`id`", "&"}},
         {"'open quote runs on", {"open quote runs on"}},
         {"\"open", {"open"}},

@@ -28,9 +28,11 @@ run_one() {
   while IFS= read -r seed; do
     [ -n "$seed" ] && cp "$seed" "$seeds/"
   done < "$work/seeds/$name.txt"
-  local status=0
+  # A target whose reader has limits past libFuzzer's default input length names its own.
+  local status=0 length=()
+  [ -f "$work/max_len/$name" ] && length=(-max_len="$(cat "$work/max_len/$name")")
   timeout --kill-after=30 "$limit" "$work/bin/$name" -max_total_time="$seconds" -timeout=10 \
-    -print_final_stats=1 -dict="$work/dicts/$name.dict" -artifact_prefix="$crashes/" \
+    "${length[@]}" -print_final_stats=1 -dict="$work/dicts/$name.dict" -artifact_prefix="$crashes/" \
     "$work/corpus/$name" "$seeds" > "$log" 2>&1 || status=$?
   echo "$status" > "$work/logs/$name.status"
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "help/HelpTestFiles.h"
 #include "help/TopicListDialog.h"
@@ -62,28 +64,81 @@ TEST_F(TopicListDialogTest, SearchFindsNamesInOrderAndAFirstFindNextFindsNothing
     EXPECT_EQ(dialog.SearchText, "stars");
 }
 
-TEST_F(TopicListDialogTest, CancelKeepsTheCallersIndex) {
-    std::uint16_t index = 2;
-    host.ScriptDialog("HELP_LIST", [](DialogDriver& d) {
-        d.Select(IdTopicList, 1);
-        d.Press(platform::IdCancel);
-    });
-    TopicListDialog dialog(nullptr, *list, index);
-    dialog.Execute();
-    EXPECT_FALSE(dialog.Accepted);
-    EXPECT_EQ(index, 2);
+// A caller's index past the list's end selects nothing: OK then has no topic to give, and cancels.
+TEST_F(TopicListDialogTest, CancelAndOkWithoutASelectionKeepTheCallersIndexAndADoubleClickActsAsOk) {
+    struct Case {
+        const char* what;
+        std::uint16_t index;  // the caller's at the start
+        std::function<void(DialogDriver&)> script;
+        bool accepted;
+        std::uint16_t chosen;  // the caller's index at the end
+    };
+    const std::vector<Case> cases = {
+        {"cancel", 2,
+         [](DialogDriver& d) {
+             d.Select(IdTopicList, 1);
+             d.Press(platform::IdCancel);
+         },
+         false, 2},
+        {"ok with nothing selected", 9,
+         [](DialogDriver& d) {
+             EXPECT_EQ(d.Target().Control(IdTopicList).Selection, -1);
+             d.Press(platform::IdOk);
+         },
+         false, 9},
+        {"double click", 0,
+         [](DialogDriver& d) {
+             d.Select(IdTopicList, 3);
+             d.DoubleClick(IdTopicList);
+         },
+         true, 3},
+    };
+    ASSERT_FALSE(cases.empty());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::uint16_t index = c.index;
+        host.ScriptDialog("HELP_LIST", c.script);
+        TopicListDialog dialog(nullptr, *list, index);
+        dialog.Execute();
+        EXPECT_EQ(dialog.Accepted, c.accepted);
+        EXPECT_EQ(index, c.chosen);
+    }
+    EXPECT_TRUE(host.Messages().empty());
 }
 
-TEST_F(TopicListDialogTest, ADoubleClickActsAsOk) {
-    std::uint16_t index = 0;
-    host.ScriptDialog("HELP_LIST", [](DialogDriver& d) {
-        d.Select(IdTopicList, 3);
-        d.DoubleClick(IdTopicList);
-    });
-    TopicListDialog dialog(nullptr, *list, index);
-    dialog.Execute();
-    EXPECT_TRUE(dialog.Accepted);
-    EXPECT_EQ(index, 3);
+TEST_F(TopicListDialogTest, OkOnAHeadingInAnyCaseKeepsTheListOpen) {
+    struct Case {
+        std::string keyword;
+        bool heading;
+    };
+    const std::vector<Case> cases = {
+        {"begin", true}, {"BEGIN", true}, {"BeGiN", true}, {"beginner", false}, {"begin.hlp", false},
+    };
+    ASSERT_FALSE(cases.empty());
+    for (const Case& c : cases) {
+        SCOPED_TRACE("the first entry's file is '" + c.keyword + "'");
+        const auto keyed =
+            LoadHelpTopicList(WriteTextFile(directory, "K.LST", "'Heading' '" + c.keyword + "'\r\n'Topic' 't.hlp'\r\n"));
+        const std::size_t messages = host.Messages().size();
+        if (c.heading) host.AnswerMessage("Topic Heading", platform::IdOk);
+        bool stayedOpen = false;
+        host.ScriptDialog("HELP_LIST", [&](DialogDriver& d) {
+            d.Select(IdTopicList, 0);
+            d.Press(platform::IdOk);
+            stayedOpen = !d.Target().Ended();
+            if (stayedOpen) {
+                d.Select(IdTopicList, 1);
+                d.Press(platform::IdOk);
+            }
+        });
+        std::uint16_t index = 5;
+        TopicListDialog dialog(nullptr, *keyed, index);
+        dialog.Execute();
+        EXPECT_EQ(stayedOpen, c.heading);
+        EXPECT_EQ(host.Messages().size() - messages, c.heading ? 1u : 0u);
+        EXPECT_TRUE(dialog.Accepted);
+        EXPECT_EQ(index, c.heading ? 1 : 0) << "the topic under the heading, or the entry itself";
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "options/ExerciseOptions.h"
 #include "options/OptionsStore.h"
@@ -44,7 +45,7 @@ TEST(TimeAllocation, GrantsRunFromTheLeastToOneBelowTheMost) {
         int least;
         int most;
     };
-    const Case cases[] = {
+    const std::vector<Case> cases = {
         {options.Telescopes[1], 12, 23},  // the defaults of the 1 m telescope
         {options.Telescopes[2], 8, 15},   // and of the 4 m telescope
         {Telescope(1.0f, 5, 5), 5, 5},
@@ -52,7 +53,7 @@ TEST(TimeAllocation, GrantsRunFromTheLeastToOneBelowTheMost) {
     };
     foundation::RandomGenerator random;
     random.SetSeed(777u);
-    int ran = 0;
+    ASSERT_FALSE(cases.empty());
     for (const Case& c : cases) {
         int low = 1000;
         int high = -1;
@@ -63,9 +64,7 @@ TEST(TimeAllocation, GrantsRunFromTheLeastToOneBelowTheMost) {
         }
         EXPECT_EQ(low, c.least) << "MinAlloc " << int{c.telescope.MinAlloc} << ", MaxAlloc " << int{c.telescope.MaxAlloc};
         EXPECT_EQ(high, c.most) << "MinAlloc " << int{c.telescope.MinAlloc} << ", MaxAlloc " << int{c.telescope.MaxAlloc};
-        ++ran;
     }
-    EXPECT_EQ(ran, 4);
 }
 
 TEST(TimeAllocation, OneMinuteIsSingularInBothRefusals) {

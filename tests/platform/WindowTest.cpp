@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <initializer_list>
 #include <iterator>
 #include <vector>
@@ -78,19 +79,58 @@ TEST(ScriptedWindows, TimersFireInTimeOrderOnTheVirtualClock) {
     b.Create();
     log.clear();
     const std::uint32_t start = host.Clock().TickMs();
-    a.SetTimer(1, 30);
-    b.SetTimer(2, 20);
-    host.Advance(60);
+    a.SetTimer(1, 150);
+    b.SetTimer(2, 100);
+    host.Advance(300);
     auto at = [&](const char* who, int id, int ms) {
         return std::string(who) + " timer " + std::to_string(id) + " at " + std::to_string(start + ms);
     };
-    EXPECT_EQ(log, (std::vector<std::string>{at("b", 2, 20), at("a", 1, 30), at("b", 2, 40), at("a", 1, 60),
-                                             at("b", 2, 60)}));
+    EXPECT_EQ(log, (std::vector<std::string>{at("b", 2, 100), at("a", 1, 150), at("b", 2, 200), at("a", 1, 300),
+                                             at("b", 2, 300)}));
     log.clear();
     b.KillTimer(2);
-    a.SetTimer(1, 5);  // setting a running timer again starts it afresh
-    host.Advance(10);
-    EXPECT_EQ(log, (std::vector<std::string>{at("a", 1, 65), at("a", 1, 70)}));
+    a.SetTimer(1, 80);  // setting a running timer again starts it afresh
+    host.Advance(160);
+    EXPECT_EQ(log, (std::vector<std::string>{at("a", 1, 380), at("a", 1, 460)}));
+}
+
+// Timers tick as the system clock of the exercise's platform did: never more often than 18.2 times
+// a second; longer periods keep their own length.
+TEST(ScriptedWindows, APeriodBelowOneSystemTickRunsAtTheTick) {
+    struct Case {
+        int requestedMs;
+        std::chrono::microseconds period;
+        int ticksIn10s;
+    };
+    using std::chrono::microseconds;
+    const std::vector<Case> cases = {
+        {0, microseconds(54925), 182},   {1, microseconds(54925), 182},    {20, microseconds(54925), 182},
+        {54, microseconds(54925), 182},  {55, microseconds(55000), 181},   {100, microseconds(100000), 100},
+        {1000, microseconds(1000000), 10}, {-5, microseconds(54925), 182},
+    };
+    ASSERT_FALSE(cases.empty());
+    for (const Case& c : cases) {
+        SCOPED_TRACE("requested " + std::to_string(c.requestedMs) + " ms");
+        EXPECT_EQ(TimerPeriod(c.requestedMs), c.period);
+        scripted::ScriptedHost host;
+        std::vector<std::string> log;
+        Probe w(nullptr, "w", log);
+        w.Create();
+        log.clear();
+        w.SetTimer(1, c.requestedMs);
+        host.Advance(10000);
+        EXPECT_EQ(static_cast<int>(log.size()), c.ticksIn10s);
+    }
+    // 101 ticks of the dome take 5.5 s.
+    scripted::ScriptedHost host;
+    std::vector<std::string> log;
+    Probe w(nullptr, "w", log);
+    w.Create();
+    log.clear();
+    w.SetTimer(1, 20);
+    host.AdvanceTicks(101);
+    EXPECT_EQ(log.size(), 101u);
+    EXPECT_EQ(host.Time().ElapsedMs(), 5547);
 }
 
 TEST(ScriptedWindows, TheVirtualClockGivesTheTimeOfDay) {

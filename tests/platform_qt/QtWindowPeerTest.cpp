@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -240,6 +242,42 @@ TEST_F(QtWindowPeerTest, ChildSitsInTheClientAreaAndPopupOnTop) {
     ASSERT_TRUE(QTest::qWaitFor([&popupGone] { return popupGone; }));
     EXPECT_EQ(window.Children().size(), 1u);
     EXPECT_FALSE(childGone);
+}
+
+}  // namespace
+
+namespace {
+
+// Counts the client's repaints and keeps the region of the last.
+class PaintWatcher final : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++Paints;
+            Last = static_cast<QPaintEvent*>(event)->region();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+    int Paints = 0;
+    QRegion Last;
+};
+
+// Drawing outside Paint reaches the screen in one repaint of what it changed, not of the window.
+TEST_F(QtWindowPeerTest, DrawingRepaintsOnlyWhatItChangedOnce) {
+    QTest::qWait(50);
+    PaintWatcher watcher;
+    client->installEventFilter(&watcher);
+    platform::Canvas& dc = window.OwnCanvas();
+    for (int x = 100; x < 140; ++x) dc.SetPixel(x, 60 + x % 5, platform::Black);
+    dc.TextOut(100, 120, "Photon Count: 12");
+    ASSERT_TRUE(QTest::qWaitFor([&watcher] { return watcher.Paints > 0; }));
+    QTest::qWait(50);
+    EXPECT_EQ(watcher.Paints, 1) << "one repaint for all the drawing of a message";
+    EXPECT_TRUE(watcher.Last.contains(QRect(100, 60, 40, 5)));
+    EXPECT_TRUE(watcher.Last.contains(QPoint(105, 125)));
+    EXPECT_FALSE(watcher.Last.contains(QPoint(10, 10))) << "the rest of the window is not copied";
+    EXPECT_EQ(ShownAt(103, 63), QColor(Qt::black));
+    client->removeEventFilter(&watcher);
 }
 
 }  // namespace

@@ -299,6 +299,7 @@ TEST(RasterCanvasTest, PixelsOutsideReadBlack) {
     }
 }
 
+// Once the changes were taken, the next drawing call tells the listener, whatever it is.
 TEST(RasterCanvasTest, EveryDrawingCallTellsTheListener) {
     RasterCanvas canvas(8, 8);
     int calls = 0;
@@ -309,14 +310,16 @@ TEST(RasterCanvasTest, EveryDrawingCallTellsTheListener) {
         {"Rectangle", [&] { canvas.Rectangle(0, 0, 3, 3); }},
         {"Ellipse", [&] { canvas.Ellipse(0, 0, 3, 3); }},
         {"FillRect", [&] { canvas.FillRect(Rect{0, 0, 2, 2}, platform::BlackBrush); }},
-        {"SetPixel", [&] { canvas.SetPixel(1, 1, Black); }},
+        {"SetPixel", [&] { canvas.SetPixel(6, 6, Black); }},
         {"TextOut", [&] { canvas.TextOut(0, 0, "A"); }},
         {"CopyFrom", [&] { canvas.CopyFrom(canvas, Rect{0, 0, 2, 2}, 4, 4); }},
     };
     for (const auto& [name, call] : calls_to_make) {
+        canvas.TakeChanges();
         const int before = calls;
         call();
         EXPECT_EQ(calls, before + 1) << name;
+        EXPECT_FALSE(canvas.TakeChanges().empty()) << name;
     }
 }
 

@@ -32,8 +32,8 @@ protected:
         printer().VerticalResolution = lines * 15;
     }
     PrinterRecord& printer() { return host.PrinterLog(); }
-    // The header and heading of the fixture's report: nine lines before the records.
-    static constexpr int HeaderLines = 9;
+    // The header and heading of the fixture's report: ten lines before the records.
+    static constexpr int HeaderLines = 10;
 };
 
 TEST_F(PrintResultsTest, TheReportHasItsHeaderAndFixedColumns) {
@@ -48,6 +48,7 @@ TEST_F(PrintResultsTest, TheReportHasItsHeaderAndFixedColumns) {
         "",
         Columns({{0, "John Smith"}}),
         Columns({{0, "Mary Jones"}}),
+        Columns({{0, "Ann Lee"}}),
         "",
         Columns({{10, "ORVE Spectral Classification Exercise - Results"}}),
         "",
@@ -105,10 +106,10 @@ TEST_F(PrintResultsTest, PagesBreakAfterTheirLastLineAndAReportEndingThereEjects
         std::vector<std::size_t> linesPerPage;
     };
     const std::vector<Case> cases = {
-        {16, 1, {10}},                          // ten lines, 4 to 13, make the page
-        {16, 2, {10, 1}},
-        {17, 6, {11, 4}},
-        {2, 1, std::vector<std::size_t>(10, 1)},  // fewer than 7 lines count as 7: one line a page
+        {17, 1, {11}},                          // eleven lines, 4 to 14, make the page
+        {17, 2, {11, 1}},
+        {18, 6, {12, 4}},
+        {2, 1, std::vector<std::size_t>(11, 1)},  // fewer than 7 lines count as 7: one line a page
     };
     ASSERT_FALSE(cases.empty());
     for (const Case& c : cases) {

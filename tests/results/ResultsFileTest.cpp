@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -18,7 +19,7 @@ using testing::ResultsTest;
 
 // What a full write of the fixture's students puts before the records, on 21 December 2026 at 9:05.
 const std::string Header =
-    "\"12-21-2026\"\t\" 9:05\"\r\n\"Table Number: 7\"\r\n\r\n\"John Smith\"\r\n\"Mary Jones\"\r\n\r\n"
+    "\"12-21-2026\"\t\" 9:05\"\r\n\"Table Number: 7\"\r\n\r\n\"John Smith\"\r\n\"Mary Jones\"\r\n\"Ann Lee\"\r\n\r\n"
     "\"Object\"\t\"V Mag\"\t\"Spectrum\"\t\"Remarks\"\r\n";
 
 TEST(ResultsFileLineTest, ARecordIsAQuotedNameAPlainMagnitudeAndTwoQuotedTexts) {
@@ -75,6 +76,27 @@ TEST_F(ResultsTest, AFullWriteHasTheHeaderThenOneLinePerRecordAndReadsBack) {
     std::vector<ClassificationRecord> reread;
     again.ForEach([&reread](const ClassificationRecord& r) { reread.push_back(r); });
     EXPECT_EQ(reread, All());
+}
+
+TEST_F(ResultsTest, TheHeaderNamesEveryFilledSlotInOrderAndSkipsTheEmptyOnes) {
+    struct Case {
+        std::array<std::string, accounting::NameCount> names;
+        std::string lines;
+    };
+    const std::vector<Case> cases = {
+        {{"Ann", "Bob", "Cy", "Dee"}, "\"Ann\"\r\n\"Bob\"\r\n\"Cy\"\r\n\"Dee\"\r\n"},
+        {{"", "", "", "Dee"}, "\"Dee\"\r\n"},
+        {{"Ann", "", "", ""}, "\"Ann\"\r\n"},
+        {{"", "", "", ""}, ""},
+    };
+    ASSERT_FALSE(cases.empty());
+    for (const Case& c : cases) {
+        for (int n = 1; n <= accounting::NameCount; ++n) login.SetName(n, c.names[static_cast<std::size_t>(n - 1)]);
+        ASSERT_EQ(WriteResultsFile(set, PathOf("Names.CTX"), false), foundation::IoSuccess);
+        EXPECT_EQ(ReadText("Names.CTX"), "\"12-21-2026\"\t\" 9:05\"\r\n\"Table Number: 7\"\r\n\r\n" + c.lines +
+                                             "\r\n\"Object\"\t\"V Mag\"\t\"Spectrum\"\t\"Remarks\"\r\n")
+            << c.names[0] << "|" << c.names[1] << "|" << c.names[2] << "|" << c.names[3];
+    }
 }
 
 TEST_F(ResultsTest, AnAppendAddsRecordLinesOnlyAndBecomesAFullWriteWithoutAFile) {

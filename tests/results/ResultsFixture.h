@@ -19,8 +19,9 @@ namespace results::testing {
 using platform::scripted::DialogDriver;
 using platform::scripted::ScriptedHost;
 
-// A results set of two students at table 7 on the scripted host, with the data directory in a
-// temporary directory of its own.
+// A results set of three students at table 7 on the scripted host, with the data directory in a
+// temporary directory of its own. The second name slot stays empty and the fourth is filled, so that
+// the header shows both the skipped slot and the last one.
 class ResultsTest : public ::testing::Test {
 protected:
     ResultsTest() {
@@ -31,6 +32,7 @@ protected:
         options.DataDirectory = directory.string() + "/";
         login.SetName(1, "John Smith");
         login.SetName(3, "Mary Jones");
+        login.SetName(4, "Ann Lee");
         login.SetTableNumber("7");
         login.SetFileStem("JSmith");
         host.Time().Set(2026, 12, 21, 9, 5, 30);

@@ -68,7 +68,7 @@ TEST_F(ResultsTest, LibreOfficeCalcReadsTheRecordsInFourColumns) {
     };
     EXPECT_EQ(std::vector<std::vector<std::string>>(rows.begin() + static_cast<std::ptrdiff_t>(heading), rows.end()),
               expected);
-    EXPECT_EQ(rows[heading - 2][0], "Mary Jones") << "the header's lines are rows of one text";
+    EXPECT_EQ(rows[heading - 2][0], "Ann Lee") << "the header's lines are rows of one text";
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "observatory/SkyView.h"
 #include "observatory/TelescopeControl.h"
 #include "resources/CommandIds.h"
+#include "resources/InstrumentIds.h"
 #include "resources/ObservatoryIds.h"
 #include "scenarios/ExerciseScenario.h"
 
@@ -20,6 +21,7 @@ namespace scenarios {
 namespace {
 
 using namespace resources::observing;
+using resources::instrument::BnTakeReading;
 using observatory::Dome;
 using observatory::MotionState;
 using platform::ButtonAction;
@@ -29,8 +31,9 @@ using platform::IdOk;
 using platform::IdYes;
 using platform::scripted::DialogDriver;
 
-constexpr int DomeTicks = 101;  // 0.01 a tick, added up in extended reals, reaches 1.0 on the 101st
-constexpr int DomeTickMs = 20;
+// 0.01 a tick, added up in extended reals, reaches 1.0 on the 101st; the dome's 20 ms timer runs at
+// the system tick of 54.925 ms, so the dome takes 5.5 s.
+constexpr int DomeTicks = 101;
 constexpr int ViewSize = 315;
 constexpr int ViewCentre = 158;  // 157.5 rounded to even
 const platform::Color DomeColour = platform::Rgb(136, 0, 0);
@@ -63,7 +66,7 @@ protected:
 
     void OpenDome(app::SpectraMainWindow& main) {
         host().Click(Control(main), BnDome);
-        host().Advance(DomeTicks * DomeTickMs);
+        host().AdvanceTicks(DomeTicks);
     }
 
     // Dome open, tracking on: the telescope can be moved.
@@ -163,10 +166,11 @@ TEST_F(Observatory, TheDomeOpensAndClosesStepByStep) {
     auto& sky = Sky(main);
 
     host().Click(control, BnDome);
+    const std::int64_t clicked = host().Time().ElapsedMs();
     EXPECT_EQ(control.DomeState, Dome::Opening);
     EXPECT_FALSE(control.Button(BnTracking).Enabled);
     EXPECT_FALSE(ObservingMenusEnabled(main));
-    host().Advance(50 * DomeTickMs);
+    host().AdvanceTicks(50);
     EXPECT_NEAR(control.SlitFraction, 0.5L, 1e-9L);
     EXPECT_EQ(control.DomeState, Dome::Opening);
     // Each frame goes up one tick late: the view shows the slit at 0.49.
@@ -174,10 +178,11 @@ TEST_F(Observatory, TheDomeOpensAndClosesStepByStep) {
     EXPECT_EQ(ViewPixel(sky, 157 - 77 - 3, 100), DomeColour) << "beside the slit";
     EXPECT_FALSE(control.MonitorLamp.On());
 
-    host().Advance((DomeTicks - 50 - 1) * DomeTickMs);
+    host().AdvanceTicks(DomeTicks - 50 - 1);
     EXPECT_EQ(control.DomeState, Dome::Opening);
-    host().Advance(DomeTickMs);
+    host().AdvanceTicks(1);
     EXPECT_EQ(control.DomeState, Dome::Open);
+    EXPECT_EQ(host().Time().ElapsedMs() - clicked, 5547) << "101 ticks of 54.925 ms";
     EXPECT_EQ(control.SlitFraction, 1.0L);
     EXPECT_TRUE(control.MonitorLamp.On());
     EXPECT_TRUE(control.Button(BnTracking).Enabled);
@@ -190,7 +195,7 @@ TEST_F(Observatory, TheDomeOpensAndClosesStepByStep) {
     EXPECT_EQ(control.DomeState, Dome::Closing);
     EXPECT_FALSE(control.Button(BnTracking).Enabled);
     EXPECT_FALSE(ObservingMenusEnabled(main));
-    host().Advance(DomeTicks * DomeTickMs);
+    host().AdvanceTicks(DomeTicks);
     EXPECT_EQ(control.DomeState, Dome::Closed);
     EXPECT_EQ(control.SlitFraction, 0.0L);
     EXPECT_FALSE(control.MonitorLamp.On());
@@ -225,7 +230,7 @@ TEST_F(Observatory, TrackingFreesTheMotionControlsAndStopsTheDrift) {
     host().Click(control, BnDome);
     EXPECT_FALSE(control.Button(BnTracking).Enabled);
     EXPECT_TRUE(MotionControlsEnabled(control, false));
-    host().Advance(DomeTicks * DomeTickMs);
+    host().AdvanceTicks(DomeTicks);
     EXPECT_TRUE(control.Button(BnTracking).Enabled);
     host().Click(control, BnTracking);
     EXPECT_FALSE(control.Tracking);
@@ -264,6 +269,28 @@ TEST_F(Observatory, TheSlewRateCycles) {
         shown.push_back(rate());
     }
     EXPECT_EQ(shown, (std::vector<int>{8, 16, 1, 2, 4}));
+
+    // The direction buttons step at their own pace, well above the system tick.
+    struct Case {
+        int rate;
+        int periodMs;
+    };
+    const std::vector<Case> cases = {{1, 500}, {2, 250}, {4, 125}, {8, 125}};
+    ASSERT_FALSE(cases.empty());
+    for (const Case& c : cases) {
+        SCOPED_TRACE("rate " + std::to_string(c.rate));
+        while (rate() != c.rate) host().Click(control, BnSlewRate);
+        const long double dec = control.Dec;
+        host().HeldButton(control, BnNorth, ButtonAction::Pressed);
+        host().Advance(c.periodMs - 1);
+        EXPECT_EQ(control.Dec, dec) << "not yet";
+        host().Advance(1);
+        EXPECT_GT(control.Dec, dec) << "one step";
+        const long double once = control.Dec;
+        host().Advance(c.periodMs);
+        EXPECT_NEAR(control.Dec - dec, 2 * (once - dec), 1e-12L) << "and another a period later";
+        host().HeldButton(control, BnNorth, ButtonAction::Released);
+    }
 }
 
 TEST_F(Observatory, ADirectionButtonMovesTheTelescopeWhileItIsHeld) {
@@ -543,7 +570,7 @@ TEST_F(Observatory, AccessingAnotherTelescopeClosesTheDomeFirst) {
     EXPECT_FALSE(ObservingMenusEnabled(main));
     EXPECT_FALSE(control.Button(BnDome).Enabled);
 
-    host().Advance(DomeTicks * DomeTickMs);
+    host().AdvanceTicks(DomeTicks);
     EXPECT_EQ(control.DomeState, Dome::Closed);
     EXPECT_EQ(ViewPixel(sky, 200, 200), platform::White) << "now the access screen";
     EXPECT_FALSE(ObservingMenusEnabled(main));
@@ -661,6 +688,98 @@ TEST_F(Observatory, NoObservatoryWindowClosesFromOutside) {
     EXPECT_FALSE(host().LoopEnded());
     OpenDome(main);
     EXPECT_EQ(Control(main).DomeState, observatory::Dome::Open) << "the observatory works on";
+}
+
+// The dome goes the other way when its button is pressed while it moves, from where it stands.
+TEST_F(Observatory, DomePressedWhileItMovesTurnsItBack) {
+    struct Case {
+        const char* what;
+        bool startsOpen;
+        Dome moving;
+        Dome turned;
+        long double direction;  // of the slit's fraction while it moves, before the turn
+    };
+    const std::vector<Case> cases = {
+        {"while opening", false, Dome::Opening, Dome::Closing, 1.0L},
+        {"while closing", true, Dome::Closing, Dome::Opening, -1.0L},
+    };
+    ASSERT_FALSE(cases.empty());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NewRun();
+        auto& main = ReadyToObserve();
+        auto& control = Control(main);
+        if (c.startsOpen) OpenDome(main);
+        const long double start = control.SlitFraction;
+        const Dome rest = control.DomeState;
+
+        host().Click(control, BnDome);
+        EXPECT_EQ(control.DomeState, c.moving);
+        host().AdvanceTicks(30);
+        const long double turnedAt = control.SlitFraction;
+        EXPECT_NEAR(turnedAt, start + c.direction * 0.30L, 1e-9L);
+
+        host().Click(control, BnDome);
+        EXPECT_EQ(control.DomeState, c.turned);
+        host().AdvanceTicks(10);
+        EXPECT_NEAR(control.SlitFraction, turnedAt - c.direction * 0.10L, 1e-9L) << "back from where it was";
+        host().AdvanceTicks(DomeTicks);
+        EXPECT_EQ(control.DomeState, rest);
+        EXPECT_EQ(control.SlitFraction, start);
+    }
+}
+
+// Behind the closed dome the telescope keeps its drift: the sky turns on, unseen, unless it tracks.
+TEST_F(Observatory, BehindTheClosedDomeTheSkyTurnsOnlyWhileTrackingIsOff) {
+    struct Case {
+        bool tracking;
+        long double pixels;  // the sky turns by in three drift intervals
+    };
+    const std::vector<Case> cases = {{false, 3.0L}, {true, 0.0L}};
+    ASSERT_FALSE(cases.empty());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tracking ? "tracking on" : "tracking off");
+        NewRun();
+        auto& main = c.tracking ? Tracking() : ReadyToObserve();
+        auto& control = Control(main);
+        auto& sky = Sky(main);
+        if (!c.tracking) OpenDome(main);
+        host().Click(control, BnDome);
+        host().AdvanceTicks(DomeTicks);
+        ASSERT_EQ(control.DomeState, Dome::Closed);
+
+        const long double ra = control.RA;
+        const long double offset = sky.OffsetX;
+        host().Advance(3 * control.DriftIntervalMs);
+        EXPECT_EQ(sky.OffsetX - offset, c.pixels);
+        EXPECT_NEAR(control.RA - ra, c.pixels * sky.Proj.RASpan / ViewSize, 1e-12L);
+        EXPECT_EQ(ViewPixel(sky, 100, 100), DomeColour) << "unseen";
+    }
+}
+
+TEST_F(Observatory, ADomeReopenedWithTrackingOnGivesBackTheMotionControlsAndTheReading) {
+    auto& main = Tracking();
+    auto& control = Control(main);
+    host().Click(control, BnMonitor);  // the instrument view, where a reading can be taken
+    auto& takeReading = main.Instrument->Button(BnTakeReading);
+    ASSERT_TRUE(takeReading.Enabled);
+
+    host().Click(control, BnDome);
+    host().AdvanceTicks(DomeTicks);
+    ASSERT_EQ(control.DomeState, Dome::Closed);
+    ASSERT_TRUE(control.Tracking);
+    EXPECT_TRUE(MotionControlsEnabled(control, false));
+    EXPECT_FALSE(takeReading.Enabled);
+
+    host().Click(control, BnDome);
+    host().AdvanceTicks(DomeTicks - 1);
+    EXPECT_TRUE(MotionControlsEnabled(control, false)) << "still opening";
+    host().AdvanceTicks(1);
+    EXPECT_EQ(control.DomeState, Dome::Open);
+    EXPECT_TRUE(control.Tracking);
+    EXPECT_EQ(control.Motion, MotionState::None) << "tracking: no drift";
+    EXPECT_TRUE(MotionControlsEnabled(control, true));
+    EXPECT_TRUE(takeReading.Enabled);
 }
 
 }  // namespace

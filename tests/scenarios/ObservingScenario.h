@@ -28,8 +28,8 @@ using platform::scripted::DialogDriver;
 using platform::scripted::ScriptedHost;
 using spectrometer::SpectrometerWindow;
 
+// The dome opens in 101 ticks of the system clock (its 20 ms timer runs at the tick).
 inline constexpr int DomeTicks = 101;
-inline constexpr int DomeTickMs = 20;
 // The plot of the spectrometer window: channel 1 at x 30, intensity 0 at y 265.
 inline constexpr int PlotLeft = 30;
 inline constexpr int PlotBase = 265;
@@ -60,7 +60,7 @@ protected:
 
     void OpenDomeAndTrack(app::ExerciseMainWindow& main) {
         host().Click(*main.TelescopeControl, BnDome);
-        host().Advance(DomeTicks * DomeTickMs);
+        host().AdvanceTicks(DomeTicks);
         host().Click(*main.TelescopeControl, BnTracking);
     }
 
@@ -105,9 +105,10 @@ protected:
         return TakeReading(main);
     }
 
+    // Counts for as many steps of the default TimerWaitMs, which runs at the system tick.
     void Count(SpectrometerWindow& window, int steps) {
         host().Command(window, CmStartCount);
-        host().Advance(steps);
+        host().AdvanceTicks(steps);
         host().Command(window, CmStopCount);
     }
 

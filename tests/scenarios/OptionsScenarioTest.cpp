@@ -120,6 +120,39 @@ protected:
         return std::string(bytes.begin(), bytes.end());
     }
 
+    // Numbers apart from every fallback of the dialogs, so that a field that falls back is told from
+    // one that keeps what the file held.
+    static void OldNumbers(ExerciseOptions& o) {
+        o.UtOffsetHours = 7;
+        o.TimerWaitMs = 40;
+        o.BasePhotonCount = 70;
+        o.BaseMagnitude = 8.5f;
+        o.SkyMagnitude = 17.25f;
+        o.WavelengthStart = 4000.0f;
+        o.WavelengthEnd = 4400.0f;
+        const float factors[] = {0.5f, 0.75f, 1.5f, 3.0f, 2.5f, 4.0f};
+        for (std::size_t t = 0; t < o.Telescopes.size(); ++t) {
+            o.Telescopes[t].ScopeFactor = factors[2 * t];
+            o.Telescopes[t].FinderFactor = factors[2 * t + 1];
+        }
+        o.Telescopes[1].Availability = 0.8f;
+        o.Telescopes[1].MinAlloc = 3;
+        o.Telescopes[1].MaxAlloc = 40;
+        o.Telescopes[1].ReapplyWaitMin = 20;
+        o.Telescopes[2].Availability = 0.6f;
+        o.Telescopes[2].MinAlloc = 5;
+        o.Telescopes[2].MaxAlloc = 20;
+        o.Telescopes[2].ReapplyWaitMin = 25;
+    }
+
+    std::string OldNumbersFile() const {
+        ExerciseOptions old;
+        old.SetDefaults("0.87", app::DefaultPassword());
+        OldNumbers(old);
+        const app::OptionsBytes bytes = old.Serialize();
+        return std::string(bytes.begin(), bytes.end());
+    }
+
     unsigned StyleOf(const std::string& caption) const {
         for (const auto& m : host().Messages()) {
             if (m.Caption == caption) return m.Style;
@@ -127,7 +160,8 @@ protected:
         return 0;
     }
 
-    // Each case in a run of its own: `script` queues what the instructor does with the case's field.
+    // Each case in a run of its own, from the options file of OldNumbers: `script` queues what the
+    // instructor does with the case's field.
     void ExpectStored(const std::vector<FieldCase>& cases, const std::function<void(const FieldCase&)>& script,
                       const std::function<void()>& alsoCheck = [] {}) {
         ASSERT_FALSE(cases.empty());
@@ -135,6 +169,7 @@ protected:
             SCOPED_TRACE(std::string(c.What) + ": typed \"" + c.Typed + "\"");
             NewRun();
             CopySpineData();
+            WriteOptions(OldNumbers);
             script(c);
             auto& main = LogIn();
             EXPECT_EQ(c.Stored(*main.Options), c.Expected);
@@ -230,7 +265,7 @@ TEST_F(InstructorOptions, EveryNumberTypedIsStoredOrFallsBack) {
             });
             host().AnswerMessage("Use as Defaults?", IdNo);
         },
-        [&] { EXPECT_EQ(ReadFile("Specopts.ini"), DefaultFile()) << "No keeps the values for this run only"; });
+        [&] { EXPECT_EQ(ReadFile("Specopts.ini"), OldNumbersFile()) << "No keeps the values for this run only"; });
 }
 
 TEST_F(InstructorOptions, TheSaveQuestionAndItsThreeAnswers) {

@@ -66,14 +66,15 @@ TEST_F(Spectrometer, FromTakeSpectraToTheClassificationOfTheSavedReading) {
     host().Command(window, CmStartCount);
     EXPECT_TRUE(window.GetMenu()->IsCommandAvailable(CmStopCount));
     EXPECT_FALSE(window.GetMenu()->IsCommandAvailable(CmStartCount));
+    EXPECT_FALSE(window.GetMenu()->IsCommandAvailable(CmSave)) << "nothing is saved while it counts";
     EXPECT_FALSE(window.GetMenu()->IsCommandAvailable(CmSpectrometerReturn));
-    host().Advance(30);
+    host().AdvanceTicks(1);
     EXPECT_GT(window.Reading.TotalStar, 0);
     EXPECT_TRUE(ShowsText(window, {PlotLeft, PlotBase + 30}, "Object: Alcyone"));
     // The magnitude is the star file's, whatever the bundled data holds.
     EXPECT_TRUE(ShowsText(window, {PlotLeft, PlotBase + 50},
                           "Apparent Magnitude (V): " + foundation::RealToText(alcyone.VMag, 2)));
-    EXPECT_TRUE(ShowsText(window, {PlotLeft, PlotBase + 90}, "Integration (Seconds): 0.0"));
+    EXPECT_TRUE(ShowsText(window, {PlotLeft, PlotBase + 90}, "Integration (Seconds): 0.1")) << "54 ms";
     // The brightest channel stands 200 pixels above the base line.
     int brightest = 0;
     for (int i = 0; i < spectrometer::ChannelCount; ++i) {
@@ -83,7 +84,7 @@ TEST_F(Spectrometer, FromTakeSpectraToTheClassificationOfTheSavedReading) {
     host().Command(window, CmStopCount);
     EXPECT_TRUE(window.HasStoppedData);
     EXPECT_TRUE(window.GetMenu()->IsCommandAvailable(CmSave));
-    EXPECT_TRUE(ShowsText(window, {PlotLeft, PlotBase + 90}, "Integration (Seconds): 0.0"));
+    EXPECT_TRUE(ShowsText(window, {PlotLeft, PlotBase + 90}, "Integration (Seconds): 0.1"));
 
     // The readout at both ends of the plot, the crosshair while the button is down.
     MouseAt(window, ScriptedHost::MouseAction::Down, {PlotLeft, PlotBase - 100});
@@ -137,43 +138,51 @@ TEST_F(Spectrometer, FromTakeSpectraToTheClassificationOfTheSavedReading) {
 }
 
 // The slit takes a star within 0.00028 hours and 0.0064 degrees of the pointing, and only then,
-// however much of its light falls into it.
+// however much of its light falls into it; and only a star that lights it.
 TEST_F(Spectrometer, TheSlitTakesOnlyAStarCentredInIt) {
     CopySpineData();
     CopyStarFields();
     CopySpectralLibrary();
-    // A star bright enough to light the slit from beside it, in the start field.
+    // A star bright enough to light the slit from beside it, and a hidden one that lights nothing,
+    // in the start field.
     {
         std::ofstream field("PLEIADES.STR", std::ios::app | std::ios::binary);
-        field << "'Beacon' 3.700000 23.300000 -1.50 0.0 0.0 0.0 0.0 0 0 0 0 31700 'B7'\r\n";
+        field << "'Beacon' 3.700000 23.300000 -1.50 0.0 0.0 0.0 0.0 0 0 0 0 31700 'B7'\r\n"
+                 "'Unseen' 3.700000 24.600000 3.00 0.0 0.0 0.0 0.0 0 0 0 1 31701 'B7'\r\n";
     }
     WriteOptions([](app::ExerciseOptions& o) { o.LoginRequired = false; });
     auto& main = Start();
     host().Command(main, resources::CmTakeSpectra);
     host().Advance(5000);
     OpenDomeAndTrack(main);
-    const observatory::StarRecord beacon = Star(main, "Beacon");
     struct Case {
+        const char* star;
         long double dRA;
         long double dDec;
+        bool lit;
         long double slitFactor;
     };
-    const Case cases[] = {{0.00027L, 0.0L, 1.0L}, {0.00029L, 0.0L, 0.0L}, {0.0L, 0.0063L, 1.0L}, {0.0L, 0.0065L, 0.0L}};
-    int ran = 0;
+    const std::vector<Case> cases = {
+        {"Beacon", 0.00027L, 0.0L, true, 1.0L}, {"Beacon", 0.00029L, 0.0L, true, 0.0L},
+        {"Beacon", 0.0L, 0.0063L, true, 1.0L},  {"Beacon", 0.0L, 0.0065L, true, 0.0L},
+        {"Unseen", 0.0L, 0.0L, false, 0.0L},    // centred, but the slit stays dark
+    };
+    ASSERT_FALSE(cases.empty());
     for (const Case& c : cases) {
-        SCOPED_TRACE("RA + " + std::to_string(static_cast<double>(c.dRA)) + " h, Dec + " +
+        SCOPED_TRACE(std::string(c.star) + ", RA + " + std::to_string(static_cast<double>(c.dRA)) + " h, Dec + " +
                      std::to_string(static_cast<double>(c.dDec)) + " d");
-        PointAt(main, beacon.RA + c.dRA, beacon.Dec + c.dDec);
+        const observatory::StarRecord star = Star(main, c.star);
+        PointAt(main, star.RA + c.dRA, star.Dec + c.dDec);
         InstrumentView(main);
-        ASSERT_GT(main.SkyView->SlitBrightness(), 0) << "the star lights the slit";
+        ASSERT_EQ(main.SkyView->SlitBrightness() > 0, c.lit) << "the star lights the slit";
         auto& window = TakeReading(main);
+        ASSERT_TRUE(Panel(main).Target.has_value());
+        EXPECT_EQ(Panel(main).Target->Name, c.star);
         EXPECT_EQ(Panel(main).SlitFactor, c.slitFactor);
         EXPECT_EQ(window.Reading.NoStar, c.slitFactor == 0.0L);
         host().AnswerMessage("Exit From Spectrometer", IdOk);
         host().Command(window, CmSpectrometerReturn);
-        ++ran;
     }
-    EXPECT_EQ(ran, 4);
 }
 
 TEST_F(Spectrometer, WithNoStarNearThePointingTheSkyIsRead) {
@@ -215,6 +224,30 @@ TEST_F(Spectrometer, AStarWithoutASpectrumOpensNothingAndGivesTheTelescopeBack) 
     EXPECT_TRUE(ClassifyAvailable(main));
 }
 
+// Counting steps at the pace of the system clock: TimerWaitMs below one tick (54.925 ms) gives a
+// step every tick, longer waits keep their length; the time shown is the time counted.
+TEST_F(Spectrometer, CountingStepsAtThePlatformsPace) {
+    struct Case {
+        int timerWaitMs;
+        int stepsIn10s;
+    };
+    const Case cases[] = {{0, 182}, {1, 182}, {100, 100}, {1000, 10}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("TimerWaitMs " + std::to_string(c.timerWaitMs));
+        NewRun();
+        auto& main = Observe([&](app::ExerciseOptions& o) {
+            o.TimerWaitMs = static_cast<std::int16_t>(c.timerWaitMs);
+            o.BasePhotonCount = 1;  // far from the S/N limit after 182 steps
+        });
+        auto& window = ReadAlcyone(main);
+        host().Command(window, CmStartCount);
+        host().Advance(10000);
+        EXPECT_EQ(host().TimerTicks(window, SpectrometerWindow::StepTimer), c.stepsIn10s);
+        host().Command(window, CmStopCount);
+        EXPECT_TRUE(ShowsText(window, {PlotLeft, PlotBase + 90}, "Integration (Seconds): 10.0"));
+    }
+}
+
 TEST_F(Spectrometer, TheSignalToNoiseLimitStopsTheCount) {
     // A bright star and many photons a step reach the limit within a few hundred steps.
     auto& main = Observe([](app::ExerciseOptions& o) { o.BasePhotonCount = 5000; });
@@ -227,19 +260,31 @@ TEST_F(Spectrometer, TheSignalToNoiseLimitStopsTheCount) {
               "To Conserve Telescopic Resources,\r\nFurther Integration of This Spectrum\r\nIs Not Allowed!");
     EXPECT_TRUE(window.HasStoppedData);
     EXPECT_GT(window.Reading.CountingSignalToNoise(), 1000.0L);
-    EXPECT_TRUE(window.GetMenu()->IsCommandAvailable(CmStartCount));
     const std::int64_t total = window.Reading.Total;
-    const int beeps = host().BeepCount();
-    host().Advance(100);
+    host().Advance(1000);
     EXPECT_EQ(window.Reading.Total, total) << "the count has stopped";
 
-    // A resumed count stops again after one step.
-    host().AnswerMessage("S/N Exceeds 1000!", IdOk);
-    host().Command(window, CmStartCount);
-    host().Advance(1);
-    EXPECT_EQ(MessageCount("S/N Exceeds 1000!"), 2);
-    EXPECT_EQ(host().BeepCount(), beeps + 1);
-    EXPECT_FALSE(window.GetMenu()->IsCommandAvailable(CmStopCount));
+    // No further integration: Start/Resume stays grayed, and a saved reading stays saved.
+    platform::Menu& menu = *window.GetMenu();
+    EXPECT_FALSE(menu.IsCommandAvailable(CmStartCount));
+    EXPECT_FALSE(menu.IsCommandAvailable(CmStopCount));
+    EXPECT_TRUE(menu.IsCommandAvailable(CmSave));
+    EXPECT_TRUE(menu.IsCommandAvailable(CmSpectrometerReturn));
+    ScriptSave("4");
+    host().Command(window, CmSave);
+    ASSERT_FALSE(window.UnsavedCounts);
+    const std::string saved = ReadFile("Demo004.CSP");
+    window.StartCount();  // as a stray accelerator would
+    host().Advance(1000);
+    EXPECT_EQ(window.Reading.Total, total) << "no step ran";
+    EXPECT_FALSE(window.UnsavedCounts) << "the saved mark stands";
+    EXPECT_TRUE(ClassifyAvailable(main));
+    EXPECT_FALSE(menu.IsCommandAvailable(CmStartCount));
+    EXPECT_EQ(MessageCount("S/N Exceeds 1000!"), 1);
+    host().AnswerMessage("Exit From Spectrometer", IdOk);
+    host().Command(window, CmSpectrometerReturn);
+    EXPECT_EQ(Panel(main).Spectrometer, nullptr) << "returned without being asked to save again";
+    EXPECT_EQ(ReadFile("Demo004.CSP"), saved);
 }
 
 TEST_F(Spectrometer, TheTextsFollowTheMagnitudeOptionAndComeBackWithARepaint) {
@@ -247,11 +292,15 @@ TEST_F(Spectrometer, TheTextsFollowTheMagnitudeOptionAndComeBackWithARepaint) {
     auto& window = ReadAlcyone(main);
     const platform::Rect magnitudeLine{PlotLeft, PlotBase + 50, 400, PlotBase + 65};
     host().Command(window, CmStartCount);
-    host().Advance(10);
+    host().AdvanceTicks(1);
     EXPECT_TRUE(AreaIsWhite(window, magnitudeLine)) << "no magnitude while counting";
-    // A repaint while counting shows the axes and points only, until the next step.
+    // A repaint while counting keeps the object's line; the count lines come with the next step.
     host().Expose(window);
-    EXPECT_TRUE(AreaIsWhite(window, {PlotLeft, PlotBase + 30, 250, PlotBase + 45}));
+    EXPECT_TRUE(ShowsText(window, {PlotLeft, PlotBase + 30}, "Object: Alcyone"));
+    EXPECT_TRUE(AreaIsWhite(window, magnitudeLine));
+    EXPECT_TRUE(AreaIsWhite(window, {PlotLeft, PlotBase + 70, 400, PlotBase + 105}));
+    host().AdvanceTicks(1);
+    EXPECT_FALSE(AreaIsWhite(window, {PlotLeft, PlotBase + 70, 400, PlotBase + 105}));
     host().Command(window, CmStopCount);
     host().Expose(window);
     EXPECT_TRUE(ShowsText(window, {PlotLeft, PlotBase + 30}, "Object: Alcyone"));
@@ -272,11 +321,99 @@ TEST_F(Spectrometer, TheTextsFollowTheMagnitudeOptionAndComeBackWithARepaint) {
     }
 }
 
+// Restoring the window while counting: every line of what is being read comes back at once, with
+// the magnitude caption that counting shows.
+TEST_F(Spectrometer, ARepaintWhileCountingKeepsTheObjectLines) {
+    struct Case {
+        const char* name;
+        long double dRA;  // off Alcyone
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases = {
+        {"in the slit", 0.0L, {"Object: Alcyone", "Apparent Magnitude (V): "}},
+        {"beside it", 0.0003L, {"Reading Sky"}},
+    };
+    ASSERT_FALSE(cases.empty());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewRun();
+        auto& main = Observe();
+        const observatory::StarRecord alcyone = Star(main, "Alcyone");
+        PointAt(main, alcyone.RA + c.dRA, alcyone.Dec);
+        InstrumentView(main);
+        auto& window = TakeReading(main);
+        host().Command(window, CmStartCount);
+        host().AdvanceTicks(3);
+        host().WindowManagerMinimize(window);
+        host().Restore(window);
+        std::vector<std::string> lines = c.lines;
+        if (lines.size() > 1) lines[1] += foundation::RealToText(alcyone.VMag, 2);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            EXPECT_TRUE(ShowsText(window, {PlotLeft, PlotBase + 30 + 20 * static_cast<int>(i)}, lines[i])) << lines[i];
+        }
+        host().Command(window, CmStopCount);
+    }
+}
+
+// Sky counts taken beside a star are saved as sky, not under the star's name, and load back so.
+TEST_F(Spectrometer, ASkyReadingBesideAStarIsSavedWithoutItsName) {
+    auto& main = Observe();
+    const observatory::StarRecord alcyone = Star(main, "Alcyone");
+    PointAt(main, alcyone.RA + 0.0003L, alcyone.Dec);
+    InstrumentView(main);
+    auto& window = TakeReading(main);
+    ASSERT_EQ(Panel(main).Target->Name, "Alcyone") << "the nearest star is the target";
+    ASSERT_TRUE(window.Reading.NoStar);
+    Count(window, 5);
+    ScriptSave("3");
+    host().Command(window, CmSave);
+    EXPECT_EQ(ReadFile("Demo003.CSP").substr(0, 8), "3900.00 ") << "no header line";
+    const spectrometer::Spectrum loaded = spectrometer::LoadSpectrum("Demo003.CSP");
+    ASSERT_TRUE(loaded.Loaded);
+    EXPECT_EQ(loaded.Name, "");
+    EXPECT_EQ(loaded.Magnitude, spectrometer::NoMagnitude);
+    EXPECT_EQ(loaded.Values.size(), static_cast<std::size_t>(spectrometer::ChannelCount));
+}
+
+// A counting step reaches the screen as one update of what it changed: the points that moved and
+// the count lines, not the whole window.
+TEST_F(Spectrometer, AStepUpdatesOnlyWhatItDrew) {
+    auto& main = Observe();
+    auto& window = ReadAlcyone(main);
+    host().Command(window, CmStartCount);
+    host().AdvanceTicks(5);
+    platform::Canvas& dc = window.OwnCanvas();
+    const int updates = host().Updates(window).Count;
+    for (int step = 0; step < 10; ++step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        auto before = host().CreateMemoryCanvas(dc.Width(), dc.Height());
+        before->CopyFrom(dc, platform::Rect{0, 0, dc.Width(), dc.Height()}, 0, 0);
+        host().AdvanceTicks(1);
+        const auto shown = host().Updates(window);
+        ASSERT_EQ(shown.Count, updates + step + 1) << "one update a step";
+        std::int64_t area = 0;
+        for (const platform::Rect& r : shown.Last) area += std::int64_t{r.Width()} * r.Height();
+        EXPECT_LT(area, std::int64_t{dc.Width()} * dc.Height() / 2);
+        int changed = 0;
+        for (int y = 0; y < dc.Height(); ++y) {
+            for (int x = 0; x < dc.Width(); ++x) {
+                if (before->GetPixel(x, y) == dc.GetPixel(x, y)) continue;
+                ++changed;
+                bool covered = false;
+                for (const platform::Rect& r : shown.Last) covered = covered || r.Contains({x, y});
+                ASSERT_TRUE(covered) << "pixel " << x << "," << y;
+            }
+        }
+        EXPECT_GT(changed, 0);
+    }
+    host().Command(window, CmStopCount);
+}
+
 TEST_F(Spectrometer, TheMouseReadsNothingBeforeTheFirstStop) {
     auto& main = Observe();
     auto& window = ReadAlcyone(main);
     host().Command(window, CmStartCount);
-    host().Advance(5);
+    host().AdvanceTicks(1);
     MouseAt(window, ScriptedHost::MouseAction::Down, {PlotLeft + 100, PlotBase - 50});
     EXPECT_FALSE(window.Tracking);
     EXPECT_EQ(host().Cursor(), platform::CursorKind::Arrow);
@@ -324,7 +461,7 @@ TEST_F(Spectrometer, ReturnAsksAsTheCountsRequire) {
         {"saved, OK", 5, true, [this] { host().AnswerMessage("Exit From Spectrometer", IdOk); }, true,
          true},
     };
-    int ran = 0;
+    ASSERT_FALSE(cases.empty());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         NewRun();
@@ -349,9 +486,7 @@ TEST_F(Spectrometer, ReturnAsksAsTheCountsRequire) {
             EXPECT_TRUE(TelescopeButtonsEnabled(*main.TelescopeControl, true));
         }
         EXPECT_TRUE(host().AllScriptsUsed()) << host().UnusedScripts();
-        ++ran;
     }
-    EXPECT_EQ(ran, static_cast<int>(cases.size()));
 }
 
 TEST_F(Spectrometer, ANewCountAfterASaveGraysClassifyAgain) {
@@ -371,21 +506,75 @@ TEST_F(Spectrometer, DestroyingTheWindowGivesBackThePanels) {
     auto& main = Observe();
     auto& window = ReadAlcyone(main);
     host().Command(window, CmStartCount);
-    host().Advance(5);
+    host().AdvanceTicks(1);
     window.Destroy();
     host().ProcessPending();
     EXPECT_EQ(Panel(main).Spectrometer, nullptr);
     EXPECT_TRUE(TelescopeButtonsEnabled(*main.TelescopeControl, true));
     EXPECT_TRUE(Panel(main).Button(BnTakeReading).Enabled);
     EXPECT_TRUE(ClassifyAvailable(main));
-    host().Advance(50);  // no step timer outlives the window
+    host().AdvanceTicks(2);  // no step timer outlives the window
+}
+
+// The mouse reads the plot from its base line up to 240 pixels above it, past the brightest channel's
+// 200, over every channel; anywhere else the readout is blank.
+TEST_F(Spectrometer, TheReadoutCoversTheChannelsUpTo240PixelsAboveTheBase) {
+    auto& main = Observe();
+    auto& window = ReadAlcyone(main);
+    Count(window, 20);
+    struct Case {
+        Point at;
+        const char* intensity;  // nullptr: off the plot
+    };
+    const std::vector<Case> cases = {
+        {{PlotLeft + 100, PlotBase - 240}, "Intensity: 1.200"},
+        {{PlotLeft + 100, PlotBase - 241}, nullptr},
+        {{PlotLeft + 100, PlotBase - 201}, "Intensity: 1.005"},
+        {{PlotLeft + 100, PlotBase}, "Intensity: 0.000"},
+        {{PlotLeft + 100, PlotBase + 1}, nullptr},
+        {{PlotLeft, PlotBase - 240}, "Intensity: 1.200"},
+        {{PlotLeft - 1, PlotBase - 100}, nullptr},
+        {{PlotLeft + 600, PlotBase - 240}, "Intensity: 1.200"},
+    };
+    ASSERT_FALSE(cases.empty());
+    MouseAt(window, ScriptedHost::MouseAction::Down, {PlotLeft + 300, PlotBase - 100});
+    for (const Case& c : cases) {
+        SCOPED_TRACE("at " + std::to_string(c.at.X - PlotLeft) + " right of the plot's corner, " +
+                     std::to_string(PlotBase - c.at.Y) + " above its base");
+        MouseAt(window, ScriptedHost::MouseAction::Move, c.at);
+        if (c.intensity == nullptr) {
+            EXPECT_TRUE(AreaIsWhite(window, {PlotLeft + 390, PlotBase + 30, 640, PlotBase + 90}));
+        } else {
+            EXPECT_TRUE(ShowsText(window, {PlotLeft + 390, PlotBase + 70}, c.intensity));
+        }
+    }
+    MouseAt(window, ScriptedHost::MouseAction::Up, {PlotLeft + 300, PlotBase - 100});
+}
+
+// A reading may be taken while the telescope still slews; the slew's end leaves the telescope alone.
+TEST_F(Spectrometer, ASlewEndingDuringAReadingLeavesTheTelescopeControlsToTheReading) {
+    auto& main = Observe();
+    auto& control = *main.TelescopeControl;
+    const observatory::StarRecord alcyone = AimAt(main, "Alcyone");
+    control.SlewTo(alcyone.RA + 0.001L, alcyone.Dec);
+    ASSERT_EQ(control.Motion, observatory::MotionState::Slewing);
+    auto& window = TakeReading(main);
+    host().Advance(3000);  // a slew near the field's centre takes about 2 s
+    EXPECT_FALSE(control.Moving) << "the slew has ended";
+    EXPECT_TRUE(TelescopeButtonsEnabled(control, false)) << "the telescope stays put while it reads";
+    EXPECT_FALSE(Panel(main).Button(BnTakeReading).Enabled);
+
+    host().AnswerMessage("Exit From Spectrometer", IdOk);
+    host().Command(window, CmSpectrometerReturn);
+    EXPECT_TRUE(TelescopeButtonsEnabled(control, true));
+    EXPECT_TRUE(Panel(main).Button(BnTakeReading).Enabled);
 }
 
 TEST_F(Spectrometer, QuittingWithTheSpectrometerOpenEndsCleanly) {
     auto& main = Observe([](app::ExerciseOptions& o) { o.ReminderFile.clear(); });
     auto& window = ReadAlcyone(main);
     host().Command(window, CmStartCount);
-    host().Advance(5);
+    host().AdvanceTicks(1);
     host().AnswerMessage("** Exercise Finished? **", IdYes);
     host().Command(main, resources::CmQuit);
     EXPECT_TRUE(host().LoopEnded());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -18,7 +19,8 @@ using platform::IdCancel;
 
 constexpr int MinuteMs = 60000;
 // The dome closes in 101 ticks, then the telescope is accessed in at most 5 seconds.
-constexpr int TelescopeChangeMs = DomeTicks * DomeTickMs + 5000;
+constexpr int TelescopeChangeMs =
+    static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(DomeTicks * platform::SystemTick).count()) + 5000;
 
 class TelescopeTime : public ObservingScenario {
 protected:

@@ -30,6 +30,13 @@ constexpr std::string_view Usage =
     "      directory of the first FILE), or of the one atlas NAME (its title or file name), scaled\n"
     "      and tilted by least squares over the range both cover, and shows the best three\n"
     "      standards with the rms of the fit in per cent of the spectrum's mean.\n"
+    "  orve-data plot FILE [--standard FILE]... [--difference] [--photo] [--print] -o OUT\n"
+    "      Draws the classification window's plots of the unknown spectrum FILE and the standards\n"
+    "      given, over 3900 to 4500 Angstroms, as the window's Export... does: traces, the\n"
+    "      difference of the first standard and FILE in the bottom band (--difference) or\n"
+    "      grayscale photos (--photo). Without --difference a single standard is drawn in the\n"
+    "      bottom band, as the window draws an atlas' last one. OUT's extension chooses the file:\n"
+    "      .svg, .pdf, .png (the window's size, or 300 dpi with --print) or .csv (the samples).\n"
     "  orve-data --help\n"
     "      This text.\n";
 
@@ -199,6 +206,39 @@ ParsedArguments ParseClassify(const std::vector<std::string_view>& arguments) {
     return {command, {}};
 }
 
+ParsedArguments ParsePlot(const std::vector<std::string_view>& arguments) {
+    ArgumentCursor cursor(arguments);
+    PlotCommand command;
+    std::string error;
+    while (!cursor.AtEnd()) {
+        const std::string_view argument = cursor.Take();
+        std::string_view text;
+        if (argument == "--standard") {
+            if (!cursor.TakeValue(argument, text, error)) return Failure(error);
+            command.Standards.emplace_back(text);
+        } else if (argument == "-o" || argument == "--out") {
+            if (!cursor.TakeValue(argument, text, error)) return Failure(error);
+            command.OutFile = text;
+        } else if (argument == "--difference") {
+            command.Difference = true;
+        } else if (argument == "--photo") {
+            command.Photo = true;
+        } else if (argument == "--print") {
+            command.Print = true;
+        } else if (IsOption(argument)) {
+            return Failure("plot: unknown option " + std::string(argument));
+        } else if (command.File.empty()) {
+            command.File = argument;
+        } else {
+            return Failure("plot: one unknown spectrum only, not also \"" + std::string(argument) + "\"");
+        }
+    }
+    if (command.File.empty()) return Failure("plot: no spectrum file given");
+    if (command.OutFile.empty()) return Failure("plot: -o OUT is required");
+    if (command.Difference && command.Photo) return Failure("plot: the difference is drawn with traces, not with --photo");
+    return {command, {}};
+}
+
 }  // namespace
 
 ParsedArguments ParseArguments(const std::vector<std::string_view>& arguments) {
@@ -210,6 +250,7 @@ ParsedArguments ParseArguments(const std::vector<std::string_view>& arguments) {
     if (arguments[0] == "simulate") return ParseSimulate(arguments);
     if (arguments[0] == "check") return ParseCheck(arguments);
     if (arguments[0] == "classify") return ParseClassify(arguments);
+    if (arguments[0] == "plot") return ParsePlot(arguments);
     return Failure("unknown command \"" + std::string(arguments[0]) + "\"");
 }
 

@@ -42,7 +42,17 @@ struct ClassifyCommand {
     std::string Directory;             // of the atlas list; the first file's directory when not given
 };
 
-using Command = std::variant<HelpCommand, SpectrumCommand, SimulateCommand, CheckCommand, ClassifyCommand>;
+// orve-data plot FILE [--standard FILE]... [--difference] [--photo] [--print] -o OUT
+struct PlotCommand {
+    std::string File;
+    std::vector<std::string> Standards;
+    bool Difference = false;
+    bool Photo = false;
+    bool Print = false;  // a .png at 300 dpi rather than at the window's size
+    std::string OutFile;
+};
+
+using Command = std::variant<HelpCommand, SpectrumCommand, SimulateCommand, CheckCommand, ClassifyCommand, PlotCommand>;
 
 // The command asked for, or what is wrong with the arguments.
 struct ParsedArguments {

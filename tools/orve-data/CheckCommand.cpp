@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "LineForm.h"
+#include "SpectrumProblem.h"
 #include "options/AppSettings.h"
 #include "options/ExerciseOptions.h"
 #include "options/OptionsStore.h"
@@ -323,6 +324,11 @@ private:
     // Tells what is wrong inside a spectrum file; returns the result of opening it.
     int CheckSpectrumLines(const std::string& path) {
         const spectrometer::Spectrum spectrum = spectrometer::LoadSpectrum(path);
+        if (spectrum.TooLong) {
+            // It opens, but the program refuses it ("Spectrum File Too Long").
+            Problem(path, 0, WhyUnread(spectrum) + ": the program refuses the file");
+            return IoSuccess;
+        }
         if (!spectrum.Loaded) return spectrum.IOResult;
         std::vector<std::string> lines;
         if (const int result = ReadLines(path, lines); result != IoSuccess) return result;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "SpectrumFit.h"
+#include "SpectrumProblem.h"
 #include "options/ExerciseOptions.h"
 #include "classification/AtlasFileLine.h"
 #include "classification/SpAtlasWindow.h"
@@ -120,7 +121,7 @@ int RunClassify(const ClassifyCommand& command, std::ostream& out, std::ostream&
     for (const std::string& file : command.Files) {
         const spectrometer::Spectrum spectrum = spectrometer::LoadSpectrum(file);
         if (!spectrum.Loaded) {
-            err << "orve-data: cannot read spectrum file " << file << " (IOResult " << spectrum.IOResult << ")\n";
+            err << UnreadSpectrum(file, spectrum);
             status = 1;
             continue;
         }

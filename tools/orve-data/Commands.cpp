@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "SpectrumProblem.h"
 #include "foundation/Clock.h"
 #include "foundation/FileNames.h"
 #include "foundation/NumberText.h"
@@ -31,7 +32,7 @@ constexpr std::int16_t NoPlotBase = 0;
 bool LoadOrComplain(const std::string& path, spectrometer::Spectrum& spectrum, std::ostream& err) {
     spectrum = spectrometer::LoadSpectrum(path);
     if (spectrum.Loaded) return true;
-    err << "orve-data: cannot read spectrum file " << path << " (IOResult " << spectrum.IOResult << ")\n";
+    err << UnreadSpectrum(path, spectrum);
     return false;
 }
 

@@ -80,6 +80,16 @@ long ConsoleHost::StartProgram(const std::string&) { NoWindows(); }
 
 bool ConsoleHost::ProgramRunning(long) { NoWindows(); }
 
+std::optional<platform::SaveFileAnswer> ConsoleHost::AskSaveFileName(const platform::SaveFileQuestion&) {
+    NoWindows();
+}
+
+std::unique_ptr<platform::FigureCanvas> ConsoleHost::CreateFigure(int, int) { NoWindows(); }
+
+std::optional<std::string> ConsoleHost::RenderFigure(const platform::FigureCanvas&, platform::FigureFormat) {
+    NoWindows();
+}
+
 void ConsoleHost::DeleteLater(std::unique_ptr<platform::Window>) { NoWindows(); }
 
 void ConsoleHost::EndMessageLoop(int) { NoWindows(); }

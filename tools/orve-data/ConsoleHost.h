@@ -39,7 +39,11 @@ public:
     std::unique_ptr<platform::Printer> DefaultPrinter(const std::string& fallbackFile) override;
     long StartProgram(const std::string& commandLine) override;
     bool ProgramRunning(long process) override;
+    std::optional<platform::SaveFileAnswer> AskSaveFileName(const platform::SaveFileQuestion& question) override;
     void DeleteLater(std::unique_ptr<platform::Window> window) override;
+    // Figures need Qt's drawing, which the readers' fuzz targets go without: FigureHost draws them.
+    std::unique_ptr<platform::FigureCanvas> CreateFigure(int width, int height) override;
+    std::optional<std::string> RenderFigure(const platform::FigureCanvas& figure, platform::FigureFormat format) override;
     void EndMessageLoop(int code) override;
     int Run() override;
 

@@ -11,11 +11,12 @@
 #include "CheckCommand.h"
 #include "ClassifyCommand.h"
 #include "Commands.h"
-#include "ConsoleHost.h"
+#include "FigureHost.h"
+#include "PlotCommand.h"
 
 int main(int argc, char** argv) {
     // The program's loaders report a failed read through the window system and end the program.
-    const orvedata::ConsoleHost host(std::cout, std::cerr);
+    const orvedata::FigureHost host(std::cout, std::cerr);
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     const orvedata::ParsedArguments parsed = orvedata::ParseArguments(arguments);
     if (!parsed.Parsed) {
@@ -33,6 +34,8 @@ int main(int argc, char** argv) {
                 return orvedata::RunCheck(command, std::cout);
             } else if constexpr (std::is_same_v<Kind, orvedata::ClassifyCommand>) {
                 return orvedata::RunClassify(command, std::cout, std::cerr);
+            } else if constexpr (std::is_same_v<Kind, orvedata::PlotCommand>) {
+                return orvedata::RunPlot(command, std::cout, std::cerr);
             } else {
                 std::cout << orvedata::UsageText();
                 return 0;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/Window.h"
+
 namespace platform::qt {
 
 using Clock = std::chrono::steady_clock;
@@ -20,7 +22,7 @@ PeriodicTimer::PeriodicTimer(std::function<void()> tick) : tick_(std::move(tick)
 }
 
 void PeriodicTimer::Start(int periodMs) {
-    period_ = std::chrono::milliseconds(std::max(periodMs, 0));
+    period_ = TimerPeriod(periodMs);
     deadline_ = Clock::now() + period_;
     Arm(period_);
 }

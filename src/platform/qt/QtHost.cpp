@@ -9,9 +9,11 @@
 #include <QPointer>
 
 #include "platform/Window.h"
+#include "platform/qt/FigureWriter.h"
 #include "platform/qt/QtDialog.h"
 #include "platform/qt/QtMessageBox.h"
 #include "platform/qt/QtPrinter.h"
+#include "platform/qt/QtSaveDialog.h"
 #include "platform/qt/QtWindowPeer.h"
 #include "platform/qt/RasterCanvas.h"
 
@@ -118,6 +120,19 @@ CursorKind QtHost::SetCursor(CursorKind cursor) {
 
 std::unique_ptr<Canvas> QtHost::CreateMemoryCanvas(int width, int height) {
     return std::make_unique<RasterCanvas>(width, height, ScreenScale());
+}
+
+std::unique_ptr<FigureCanvas> QtHost::CreateFigure(int width, int height) { return NewFigureCanvas(width, height); }
+
+std::optional<std::string> QtHost::RenderFigure(const FigureCanvas& figure, FigureFormat format) {
+    return FigureBytes(figure, format);
+}
+
+std::optional<SaveFileAnswer> QtHost::AskSaveFileName(const SaveFileQuestion& question) {
+    const QPointer<QWidget> owner = OwnerFor(question.Owner);
+    std::optional<SaveFileAnswer> answer = RunSaveDialog(owner, question);
+    ReturnFocus(owner);
+    return answer;
 }
 
 void QtHost::DeleteLater(std::unique_ptr<Window> window) {

@@ -36,6 +36,9 @@ public:
     std::unique_ptr<Printer> DefaultPrinter(const std::string& fallbackFile) override;
     long StartProgram(const std::string& commandLine) override { return programs_.Start(commandLine); }
     bool ProgramRunning(long process) override { return programs_.Running(process); }
+    std::unique_ptr<FigureCanvas> CreateFigure(int width, int height) override;
+    std::optional<std::string> RenderFigure(const FigureCanvas& figure, FigureFormat format) override;
+    std::optional<SaveFileAnswer> AskSaveFileName(const SaveFileQuestion& question) override;
     void DeleteLater(std::unique_ptr<Window> window) override;
     void EndMessageLoop(int code) override;
     [[noreturn]] void ExitProgram(int code) override;

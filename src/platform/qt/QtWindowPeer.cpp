@@ -14,7 +14,9 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QPixmap>
 #include <QVBoxLayout>
 
@@ -37,7 +39,7 @@ public:
     QSize sizeHint() const override { return QSize(peer_.canvas_.Width(), peer_.canvas_.Height()); }
 
 protected:
-    void paintEvent(QPaintEvent*) override { peer_.PaintClient(*this); }
+    void paintEvent(QPaintEvent* event) override { peer_.PaintClient(*this, event->region()); }
     // Shown for the first time, again, or restored from minimised (Qt shows the children of a
     // restored window anew): the window draws itself anew.
     void showEvent(QShowEvent*) override { peer_.Invalidate(); }
@@ -164,8 +166,11 @@ QtWindowPeer::QtWindowPeer(Window& window)
     } else {
         client_->setFixedSize(attr.Client.Width(), attr.Client.Height());
     }
+    // All the drawing of a message reaches the screen in one update of the areas it changed.
     canvas_.SetChangeListener([this] {
-        if (!painting_ && client_) client_->update();
+        if (flushQueued_ || !client_) return;
+        flushQueued_ = true;
+        QTimer::singleShot(0, client_, [this] { FlushChanges(); });
     });
     DescribeClient();
 }
@@ -213,17 +218,25 @@ void QtWindowPeer::Invalidate() {
 void QtWindowPeer::PaintNow() {
     paintQueued_ = false;
     Dispatch([this] {
-        painting_ = true;  // one update when Paint is done, not one per drawing call
         canvas_.Fill(window_.Attr.Background);
         window_.PaintWindow(canvas_);
-        painting_ = false;
     });
-    if (client_) client_->update();
 }
 
-void QtWindowPeer::PaintClient(QWidget& widget) {
+void QtWindowPeer::FlushChanges() {
+    flushQueued_ = false;
+    QRegion changed;
+    for (const Rect& r : canvas_.TakeChanges()) changed += QRect(r.Left, r.Top, r.Width(), r.Height());
+    if (client_ && !changed.isEmpty()) client_->update(changed);
+}
+
+void QtWindowPeer::PaintClient(QWidget& widget, const QRegion& region) {
+    // Only what the window system asks for is copied from the canvas.
     QPainter painter(&widget);
-    painter.drawImage(0, 0, canvas_.Image());
+    const int scale = canvas_.Scale();
+    for (const QRect& r : region) {
+        painter.drawImage(r, canvas_.Image(), QRect(r.topLeft() * scale, r.size() * scale));
+    }
     if (widget.hasFocus()) {
         // Drawn over the image on the screen only: what the window reads back stays its own drawing.
         QPen pen(QColor(0, 90, 200), FocusFrameWidth, Qt::DashLine);

@@ -18,6 +18,7 @@
 
 class QAccessibleInterface;
 class QKeyEvent;
+class QRegion;
 class QMouseEvent;
 
 namespace platform::qt {
@@ -76,11 +77,13 @@ private:
     Qt::WindowFlags FrameFlags() const;
     // The widget that is shown and hidden: the frame of a top-level window, the client of a child.
     QWidget* Outer() const;
-    void PaintClient(QWidget& widget);
+    void PaintClient(QWidget& widget, const QRegion& region);
     // The window's name and description for assistive technology: its title, or the caption of the
     // client area, and its accessible text.
     void DescribeClient();
     void PaintNow();
+    // Asks the window system to show the areas of the canvas that drawing changed.
+    void FlushChanges();
     QScrollBar* AddScrollBar(Qt::Orientation orientation);
     // A held button reports pressed, released and double-clicked instead of clicked.
     void ConnectHeld(QPushButton& button, int id);
@@ -110,7 +113,7 @@ private:
     static constexpr int FocusFrameWidth = 2;
     QPointer<QScrollBar> verticalBar_;
     QPointer<QScrollBar> horizontalBar_;
-    bool painting_ = false;
+    bool flushQueued_ = false;
     bool destroyed_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <map>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -156,6 +157,29 @@ QFont StockFont(Font font) {
     return result;
 }
 
+namespace {
+
+// A stock font with its metrics on images of a scale, made once: text is drawn at every step of
+// a count, and resolving a font costs more than drawing a line with it.
+struct FontOnImage {
+    QFont Font;
+    QFontMetrics Metrics;
+};
+
+const FontOnImage& FontFor(Font font, const QImage& image) {
+    // Never destroyed: fonts must not outlive the application that resolved them.
+    static auto& made = *new std::map<std::pair<int, qreal>, FontOnImage>;
+    const std::pair<int, qreal> key{static_cast<int>(font), image.devicePixelRatio()};
+    auto it = made.find(key);
+    if (it == made.end()) {
+        const QFont qfont = StockFont(font);
+        it = made.emplace(key, FontOnImage{qfont, QFontMetrics(qfont, &image)}).first;
+    }
+    return it->second;
+}
+
+}  // namespace
+
 RasterCanvas::RasterCanvas(int width, int height, int scale)
     : image_(std::max(width, 0) * std::max(scale, 1), std::max(height, 0) * std::max(scale, 1), QImage::Format_RGB32),
       scale_(std::max(scale, 1)) {
@@ -165,7 +189,7 @@ RasterCanvas::RasterCanvas(int width, int height, int scale)
 
 void RasterCanvas::Fill(Color colour) {
     image_.fill(ToRgb(colour));
-    Changed();
+    Changed(Rect::FromSize(0, 0, Width(), Height()));
 }
 
 void RasterCanvas::Resize(int width, int height) {
@@ -176,14 +200,32 @@ void RasterCanvas::Resize(int width, int height) {
     painter.drawImage(0, 0, image_);
     painter.end();
     image_ = std::move(resized);
-    Changed();
+    Changed(Rect::FromSize(0, 0, Width(), Height()));
 }
 
-void RasterCanvas::SetChangeListener(std::function<void()> listener) { listener_ = std::move(listener); }
-
-void RasterCanvas::Changed() {
-    if (listener_) listener_();
+void RasterCanvas::SetChangeListener(std::function<void()> listener) {
+    listener_ = std::move(listener);
+    // Changes made before are waiting too: the listener hears of them at once.
+    if (listener_ && !changes_.Empty()) listener_();
 }
+
+void RasterCanvas::Changed(const Rect& area) {
+    const Rect changed = Intersect(area, DrawArea());
+    if (changed.Width() <= 0 || changed.Height() <= 0) return;
+    const bool first = changes_.Empty();
+    changes_.Add(changed);
+    if (first && listener_) listener_();
+}
+
+namespace {
+
+// The box a shape drawn with a pen of `width` may touch around the box of its points.
+Rect Widened(const Rect& box, int width) {
+    const int reach = std::max(width, 1);
+    return Rect{box.Left - reach, box.Top - reach, box.Right + reach, box.Bottom + reach};
+}
+
+}  // namespace
 
 int RasterCanvas::Width() const { return image_.width() / scale_; }
 int RasterCanvas::Height() const { return image_.height() / scale_; }
@@ -256,9 +298,11 @@ int RasterCanvas::DrawLine(Point from, Point to, int step) {
 void RasterCanvas::MoveTo(int x, int y) { current_ = Point{x, y}; }
 
 void RasterCanvas::LineTo(int x, int y) {
-    DrawLine(Device(current_.X, current_.Y), Device(x, y), 0);
+    const Point from = Device(current_.X, current_.Y);
+    const Point to = Device(x, y);
+    DrawLine(from, to, 0);
     current_ = Point{x, y};
-    Changed();
+    Changed(Widened(Normalised(from.X, from.Y, to.X, to.Y), pen_.Width));
 }
 
 void RasterCanvas::Rectangle(int left, int top, int right, int bottom) {
@@ -281,7 +325,7 @@ void RasterCanvas::Rectangle(int left, int top, int right, int bottom) {
         // A one-pixel box has no edge to run along.
         if (box.Width() == 1 && box.Height() == 1) PenDot(box.Left, box.Top);
     }
-    Changed();
+    Changed(Widened(box, pen_.Width));
 }
 
 void RasterCanvas::Ellipse(int left, int top, int right, int bottom) {
@@ -325,18 +369,32 @@ void RasterCanvas::Ellipse(int left, int top, int right, int bottom) {
             }
         }
     }
-    Changed();
+    Changed(box);
 }
 
 void RasterCanvas::FillRect(const Rect& rect, const Brush& brush) {
-    if (!brush.Hollow) FillBox(Device(rect), brush.Colour);
-    Changed();
+    if (brush.Hollow) return;
+    FillBox(Device(rect), brush.Colour);
+    Changed(Device(rect));
 }
 
 void RasterCanvas::SetPixel(int x, int y, Color colour) {
+    // The plots set hundreds of points a step: this is the short way of Plot and Changed.
     const Point at = Device(x, y);
-    Plot(at.X, at.Y, colour);
-    Changed();
+    if (!DrawArea().Contains(at)) return;
+    if (scale_ == 1) {
+        QRgb& pixel = reinterpret_cast<QRgb*>(image_.scanLine(at.Y))[at.X];
+        const QRgb rgb = ToRgb(colour);
+        // A point set to the colour it has changes nothing the screen must show again (on a
+        // high-density screen text may have drawn over part of it: there it is always set).
+        if (pixel == rgb) return;
+        pixel = rgb;
+    } else {
+        FillBox(Rect::FromSize(at.X, at.Y, 1, 1), colour);
+    }
+    const bool first = changes_.Empty();
+    changes_.Add(Rect::FromSize(at.X, at.Y, 1, 1));
+    if (first && listener_) listener_();
 }
 
 Color RasterCanvas::GetPixel(int logicalX, int logicalY) const {
@@ -350,27 +408,31 @@ void RasterCanvas::TextOut(int logicalX, int logicalY, std::string_view text) {
     const int x = logicalX + origin_.X;
     const int y = logicalY + origin_.Y;
     const QString line = ToQString(text);
-    const QFont font = StockFont(font_);
-    const QFontMetrics metrics(font, &image_);
+    const FontOnImage& stock = FontFor(font_, image_);
+    const QFont& font = stock.Font;
+    const QFontMetrics& metrics = stock.Metrics;
     QPainter painter(&image_);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
     painter.setClipRect(ToQRect(DrawArea()));
+    const int advance = metrics.horizontalAdvance(line);
     if (backgroundMode_ == BackgroundMode::Opaque) {
-        painter.fillRect(QRect(x, y, metrics.horizontalAdvance(line), metrics.height()),
+        painter.fillRect(QRect(x, y, advance, metrics.height()),
                          QColor(ToRgb(backgroundColour_)));
     }
     painter.setFont(font);
     painter.setPen(QColor(ToRgb(textColour_)));
     painter.drawText(x, y + metrics.ascent(), line);
     painter.end();
-    Changed();
+    // Glyphs may reach beyond their advance by the font's largest bearings.
+    Changed(Rect{x + std::min(0, metrics.minLeftBearing()), y,
+                 x + advance - std::min(0, metrics.minRightBearing()), y + metrics.height()});
 }
 
 int RasterCanvas::TextWidth(std::string_view text) const {
-    return QFontMetrics(StockFont(font_), &image_).horizontalAdvance(ToQString(text));
+    return FontFor(font_, image_).Metrics.horizontalAdvance(ToQString(text));
 }
 
-int RasterCanvas::TextHeight() const { return QFontMetrics(StockFont(font_), &image_).height(); }
+int RasterCanvas::TextHeight() const { return FontFor(font_, image_).Metrics.height(); }
 
 void RasterCanvas::SetClip(const Rect& rect) {
     if (rect.Width() <= 0 || rect.Height() <= 0) {
@@ -406,7 +468,7 @@ void RasterCanvas::CopyFrom(const Canvas& source, const Rect& from, int x, int y
         std::transform(in + (area.Left - x), in + (area.Right - x), out + area.Left,
                        [](QRgb rgb) { return rgb | 0xff000000u; });
     }
-    Changed();
+    Changed(Rect::FromSize(to.X, to.Y, from.Width(), from.Height()));
 }
 
 }  // namespace platform::qt

@@ -2,11 +2,13 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include <QFont>
 #include <QImage>
 
 #include "platform/Canvas.h"
+#include "platform/DirtyArea.h"
 
 namespace platform::qt {
 
@@ -29,8 +31,11 @@ public:
     // The image at the screen's resolution; its device pixel ratio is the scale.
     const QImage& Image() const { return image_; }
     int Scale() const { return scale_; }
-    // Called after every drawing call, so that a widget can schedule its update.
+    // Called when a drawing call changes the image while no change is waiting to be taken, so
+    // that a widget can schedule one update for all the drawing of a message.
     void SetChangeListener(std::function<void()> listener);
+    // The areas drawing changed since they were last taken (canvas pixels, not the screen's).
+    std::vector<Rect> TakeChanges() { return changes_.Take(); }
 
     int Width() const override;
     int Height() const override;
@@ -69,11 +74,13 @@ private:
     // pattern at `from`, the position at `to` is returned so that a polyline keeps its pattern.
     int DrawLine(Point from, Point to, int step);
     void PenDot(int x, int y);
-    void Changed();
+    // Notes the area a drawing call may have changed (device pixels; cut to the drawing area).
+    void Changed(const Rect& area);
 
     QImage image_;
     int scale_;
     std::function<void()> listener_;
+    DirtyArea changes_;
     // Device position of logical (x, y).
     Point Device(int x, int y) const { return Point{x + origin_.X, y + origin_.Y}; }
     Rect Device(const Rect& r) const {

@@ -1,29 +1,16 @@
 #include "platform/scripted/ScriptedHost.h"
 
-#include <QGuiApplication>
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "foundation/CommandWords.h"
 #include "platform/MessageBox.h"
 #include "platform/ProgramStart.h"
+#include "platform/qt/FigureWriter.h"
 #include "platform/qt/RasterCanvas.h"
 
 namespace platform::scripted {
-
-namespace {
-
-// Text drawing needs a Qt GUI application; the tests never show anything, so no screen is used.
-void EnsureGuiApplication() {
-    if (QGuiApplication::instance() != nullptr) return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "orve-tests";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-}
-
-}  // namespace
 
 // A window as the scripted host keeps it: a canvas and a few flags.
 class ScriptedPeer final : public WindowPeer {
@@ -31,6 +18,7 @@ public:
     ScriptedPeer(ScriptedHost& host, Window& window)
         : host_(host), window_(window), canvas_(window.Attr.Client.Width(), window.Attr.Client.Height()) {
         canvas_.Fill(window.Attr.Background);
+        canvas_.SetChangeListener([this] { host_.RequestFlush(window_); });
     }
     ~ScriptedPeer() override { host_.Forget(window_); }
 
@@ -63,6 +51,7 @@ public:
     }
 
     void Fill() { canvas_.Fill(window_.Attr.Background); }
+    std::vector<Rect> TakeChanges() { return canvas_.TakeChanges(); }
     bool Gone() const { return gone_; }
 
 private:
@@ -88,7 +77,8 @@ void DialogDriver::Press(int id) {
 }
 
 ScriptedHost::ScriptedHost() {
-    EnsureGuiApplication();
+    // Text drawing needs a Qt GUI application; the tests never show anything, so no screen is used.
+    qt::EnsureGuiApplication();
     SetCurrentHost(this);
 }
 
@@ -113,6 +103,7 @@ std::string ScriptedHost::UnusedScripts() const {
     for (const auto& [name, queue] : scripts_) {
         if (!queue.empty()) unused += "dialog \"" + name + "\" x" + std::to_string(queue.size()) + "; ";
     }
+    if (!saveAnswers_.empty()) unused += "save dialog x" + std::to_string(saveAnswers_.size()) + "; ";
     // A modeless script goes when its dialog closes.
     for (const auto& [name, script] : modelessScripts_) unused += "modeless dialog \"" + name + "\"; ";
     return unused;
@@ -212,6 +203,25 @@ std::unique_ptr<Canvas> ScriptedHost::CreateMemoryCanvas(int width, int height) 
     return std::make_unique<qt::RasterCanvas>(width, height);
 }
 
+std::unique_ptr<FigureCanvas> ScriptedHost::CreateFigure(int width, int height) {
+    return qt::NewFigureCanvas(width, height);
+}
+
+// The same writer as on the screen, so that a scenario's export is the file a student gets.
+std::optional<std::string> ScriptedHost::RenderFigure(const FigureCanvas& figure, FigureFormat format) {
+    return qt::FigureBytes(figure, format);
+}
+
+std::optional<SaveFileAnswer> ScriptedHost::AskSaveFileName(const SaveFileQuestion& question) {
+    saveQuestions_.push_back(question);
+    if (saveAnswers_.empty()) {
+        throw ScriptError("unexpected save dialog \"" + question.Caption + "\" for " + question.SuggestedName);
+    }
+    std::optional<SaveFileAnswer> answer = std::move(saveAnswers_.front());
+    saveAnswers_.pop_front();
+    return answer;
+}
+
 std::unique_ptr<WindowPeer> ScriptedHost::CreatePeer(Window& window) {
     return std::make_unique<ScriptedPeer>(*this, window);
 }
@@ -232,8 +242,8 @@ int ScriptedHost::Run() {
 
 void ScriptedHost::SetTimer(Window& owner, int id, int periodMs) {
     KillTimer(owner, id);
-    const int period = std::max(periodMs, 1);  // a zero period still waits for the next tick
-    timers_.push_back(Timer{&owner, id, period, clock_.ElapsedMs() + period, timerOrder_++});
+    const std::chrono::microseconds period = TimerPeriod(periodMs);
+    timers_.push_back(Timer{&owner, id, period, clock_.Elapsed() + period, timerOrder_++});
 }
 
 void ScriptedHost::KillTimer(Window& owner, int id) {
@@ -242,25 +252,29 @@ void ScriptedHost::KillTimer(Window& owner, int id) {
 
 void ScriptedHost::Forget(Window& window) {
     std::erase_if(timers_, [&](const Timer& t) { return t.Owner == &window; });
+    std::erase_if(timerTicks_, [&](const auto& entry) { return entry.first.first == &window; });
     std::erase(paintQueue_, &window);
     focus_.erase(&window);
+    std::erase(flushQueue_, &window);
+    screenUpdates_.erase(&window);
 }
 
-void ScriptedHost::Advance(std::int64_t ms) {
-    const std::int64_t target = clock_.ElapsedMs() + ms;
+void ScriptedHost::Advance(std::chrono::microseconds by) {
+    const std::chrono::microseconds target = clock_.Elapsed() + by;
     for (;;) {
         auto due = std::min_element(timers_.begin(), timers_.end(), [](const Timer& a, const Timer& b) {
-            return a.DueMs != b.DueMs ? a.DueMs < b.DueMs : a.Order < b.Order;
+            return a.Due != b.Due ? a.Due < b.Due : a.Order < b.Order;
         });
-        if (due == timers_.end() || due->DueMs > target) break;
-        clock_.AdvanceMs(due->DueMs - clock_.ElapsedMs());
+        if (due == timers_.end() || due->Due > target) break;
+        clock_.Advance(due->Due - clock_.Elapsed());
         Window* owner = due->Owner;
         const int id = due->Id;
-        due->DueMs += due->PeriodMs;
+        due->Due += due->Period;
+        ++timerTicks_[{owner, id}];
         owner->OnTimer(id);
         ProcessPending();
     }
-    clock_.AdvanceMs(target - clock_.ElapsedMs());
+    clock_.Advance(target - clock_.Elapsed());
     ProcessPending();
 }
 
@@ -283,6 +297,16 @@ void ScriptedHost::ProcessPending() {
         Window* next = paintQueue_.front();
         paintQueue_.erase(paintQueue_.begin());
         if (next->IsVisible() && !next->IsMinimized()) PaintNow(*next);
+    }
+    // What the message drew reaches the screen in one update of the areas it changed.
+    for (Window* window : std::exchange(flushQueue_, {})) {
+        auto* peer = static_cast<ScriptedPeer*>(window->Peer());
+        if (peer == nullptr || peer->Gone()) continue;
+        std::vector<Rect> changed = peer->TakeChanges();
+        if (changed.empty() || !window->IsVisible() || window->IsMinimized()) continue;
+        ScreenUpdates& updates = screenUpdates_[window];
+        ++updates.Count;
+        updates.Last = std::move(changed);
     }
     doomed_.clear();
 }
@@ -370,6 +394,20 @@ void ScriptedHost::WindowManagerMinimize(Window& window) {
 int ScriptedHost::PaintCount(const Window& window) const {
     auto it = paintCounts_.find(&window);
     return it == paintCounts_.end() ? 0 : it->second;
+}
+
+void ScriptedHost::RequestFlush(Window& window) {
+    if (std::find(flushQueue_.begin(), flushQueue_.end(), &window) == flushQueue_.end()) flushQueue_.push_back(&window);
+}
+
+ScriptedHost::ScreenUpdates ScriptedHost::Updates(const Window& window) const {
+    auto it = screenUpdates_.find(&window);
+    return it == screenUpdates_.end() ? ScreenUpdates{} : it->second;
+}
+
+int ScriptedHost::TimerTicks(const Window& window, int id) const {
+    auto it = timerTicks_.find({&window, id});
+    return it == timerTicks_.end() ? 0 : it->second;
 }
 
 }  // namespace platform::scripted

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -73,6 +75,11 @@ public:
     bool AllScriptsUsed() const;
     std::string UnusedScripts() const;
 
+    // Queues what the user picks in the next save dialog; nothing is cancelling it.
+    void AnswerSaveFile(std::optional<SaveFileAnswer> answer) { saveAnswers_.push_back(std::move(answer)); }
+    // Every save dialog shown, in order, as the program asked for it.
+    const std::vector<SaveFileQuestion>& SaveQuestions() const { return saveQuestions_; }
+
     // Runs the script at every handling of waiting messages while this modeless dialog is open; the
     // script is used up when the dialog closes.
     void ScriptModeless(const std::string& resourceName, DialogScript script);
@@ -103,7 +110,10 @@ public:
 
     VirtualClock& Time() { return clock_; }
     // Moves the clock on, firing every timer that falls due on the way, in time order.
-    void Advance(std::int64_t ms);
+    void Advance(std::int64_t ms) { Advance(std::chrono::milliseconds(ms)); }
+    void Advance(std::chrono::microseconds by);
+    // As many system ticks on: the steps of a timer that runs at the tick (see Window.h).
+    void AdvanceTicks(int ticks) { Advance(ticks * SystemTick); }
     // Handles what the window system would after a message: repaints asked for, windows to drop.
     void ProcessPending();
     // The window system asks the window to repaint, as after uncovering or restoring it.
@@ -157,6 +167,15 @@ public:
     bool LoopEnded() const { return loopEnded_; }
     int LoopCode() const { return loopCode_; }
     int PaintCount(const Window& window) const;
+    // The updates of the screen a window's drawing made: one after each message that drew on it
+    // (as the Qt host makes them), with the areas of the last one.
+    struct ScreenUpdates {
+        int Count = 0;
+        std::vector<Rect> Last;
+    };
+    ScreenUpdates Updates(const Window& window) const;
+    // How often the window's timer `id` has fired.
+    int TimerTicks(const Window& window, int id) const;
 
     // Host
     std::unique_ptr<WindowPeer> CreatePeer(Window& window) override;
@@ -173,6 +192,9 @@ public:
     std::unique_ptr<Printer> DefaultPrinter(const std::string& fallbackFile) override;
     long StartProgram(const std::string& commandLine) override;
     bool ProgramRunning(long process) override;
+    std::unique_ptr<FigureCanvas> CreateFigure(int width, int height) override;
+    std::optional<std::string> RenderFigure(const FigureCanvas& figure, FigureFormat format) override;
+    std::optional<SaveFileAnswer> AskSaveFileName(const SaveFileQuestion& question) override;
     void DeleteLater(std::unique_ptr<Window> window) override;
     void EndMessageLoop(int code) override;
     [[noreturn]] void ExitProgram(int code) override;
@@ -183,14 +205,15 @@ private:
     struct Timer {
         Window* Owner;
         int Id;
-        int PeriodMs;
-        std::int64_t DueMs;
+        std::chrono::microseconds Period;
+        std::chrono::microseconds Due;
         std::uint64_t Order;
     };
     void SetTimer(Window& owner, int id, int periodMs);
     void KillTimer(Window& owner, int id);
     void Forget(Window& window);
     void RequestPaint(Window& window);
+    void RequestFlush(Window& window);
     void PaintNow(Window& window);
     struct FocusStop {
         Window* Owner = nullptr;
@@ -205,10 +228,15 @@ private:
     std::map<std::string, std::deque<int>> answers_;
     std::map<std::string, std::deque<DialogScript>> scripts_;
     std::vector<ShownMessage> messages_;
+    std::deque<std::optional<SaveFileAnswer>> saveAnswers_;
+    std::vector<SaveFileQuestion> saveQuestions_;
     std::vector<std::string> dialogsRun_;
     std::vector<Timer> timers_;
     std::uint64_t timerOrder_ = 0;
+    std::map<std::pair<const Window*, int>, int> timerTicks_;
     std::vector<Window*> paintQueue_;
+    std::vector<Window*> flushQueue_;
+    std::map<const Window*, ScreenUpdates> screenUpdates_;
     std::map<const Window*, int> paintCounts_;
     std::map<const Window*, FocusStop> focus_;
     std::map<const Window*, std::vector<std::string>> accessibleTexts_;

@@ -12,15 +12,15 @@ void VirtualClock::Set(int year, int month, int day, int hour, int minute, int s
     now_ = date + hours{hour} + minutes{minute} + seconds{second} + milliseconds{hundredths * 10};
 }
 
-void VirtualClock::AdvanceMs(std::int64_t ms) {
-    now_ += milliseconds{ms};
-    elapsedMs_ += ms;
+void VirtualClock::Advance(microseconds by) {
+    now_ += by;
+    elapsed_ += by;
 }
 
 foundation::ClockReading VirtualClock::Now() const {
     const sys_days date = floor<days>(now_);
     const year_month_day ymd{date};
-    const hh_mm_ss<milliseconds> time{now_ - date};
+    const hh_mm_ss<microseconds> time{now_ - date};
     foundation::ClockReading r;
     r.Year = static_cast<std::int16_t>(static_cast<int>(ymd.year()));
     r.Month = static_cast<std::uint8_t>(static_cast<unsigned>(ymd.month()));
@@ -28,7 +28,7 @@ foundation::ClockReading VirtualClock::Now() const {
     r.Hour = static_cast<std::uint8_t>(time.hours().count());
     r.Minute = static_cast<std::uint8_t>(time.minutes().count());
     r.Second = static_cast<std::uint8_t>(time.seconds().count());
-    r.Hundredths = static_cast<std::uint8_t>(time.subseconds().count() / 10);
+    r.Hundredths = static_cast<std::uint8_t>(time.subseconds().count() / 10000);
     return r;
 }
 
