@@ -123,6 +123,21 @@ def answer_alert(app, what, button):
     answer(alert, button)
 
 
+def press_button(app, caption, seconds=20):
+    """Presses the button once it is enabled, as a user waits for it."""
+    press(wait_for(caption + " enabled", lambda: find(app, lambda n: named(pyatspi.ROLE_PUSH_BUTTON, caption)(n)
+                                                       and n.getState().contains(pyatspi.STATE_ENABLED)), seconds))
+
+
+def walk_export(app):
+    """The export's file dialog, walked and cancelled."""
+    press_menu(app, "Export...")
+    dialog = wait_for("the export dialog", lambda: find(app, lambda n: n.getRole() == pyatspi.ROLE_DIALOG))
+    walk(dialog)
+    answer(dialog, "cancel")
+    time.sleep(1)
+
+
 def press_menu(app, name):
     press(wait_for("menu item " + name, lambda: find(app, named(pyatspi.ROLE_MENU_ITEM, name))))
 
@@ -158,8 +173,11 @@ try:
     time.sleep(6)
     walk(app)
     before = sky.description
-    press(wait_for("the Dome button", lambda: find(app, named(pyatspi.ROLE_PUSH_BUTTON, "Dome"))))
-    time.sleep(5)
+    press_button(app, "Dome")
+    # The dome takes 101 ticks of the system clock to open.
+    wait_for("the dome open", lambda: find(app, lambda n: named(pyatspi.ROLE_PUSH_BUTTON, "Tracking")(n)
+                                                   and n.getState().contains(pyatspi.STATE_ENABLED)))
+    time.sleep(0.5)
     after = sky.description
     if after == before:
         failures.append("the sky view's text did not change when the dome opened: " + before)
@@ -172,10 +190,10 @@ try:
     walk(app)
 
     # A telescope move: typed coordinates, and the slew to them.
-    press(find(app, named(pyatspi.ROLE_PUSH_BUTTON, "Tracking")))
+    press_button(app, "Tracking")
     time.sleep(1)
     before = sky.description
-    press(find(app, named(pyatspi.ROLE_PUSH_BUTTON, "Set Coordinates")))
+    press_button(app, "Set Coordinates")
     dialog = wait_for("the coordinates dialog", lambda: find(app, lambda n: n.getRole() == pyatspi.ROLE_DIALOG))
     walk(dialog)
     hours = find(dialog, lambda n: n.getRole() == pyatspi.ROLE_TEXT and n.getState().contains(pyatspi.STATE_EDITABLE))
@@ -187,10 +205,9 @@ try:
         failures.append("the sky view's text did not follow the telescope: " + before + " / " + sky.description)
 
     # A reading: its canvas's text follows the count.
-    press(find(app, named(pyatspi.ROLE_PUSH_BUTTON, "Monitor")))
+    press_button(app, "Monitor")
     time.sleep(1)
-    press(wait_for("Take Reading enabled", lambda: find(app, lambda n: named(pyatspi.ROLE_PUSH_BUTTON, "Take Reading")(n)
-                                                        and n.getState().contains(pyatspi.STATE_ENABLED))))
+    press_button(app, "Take Reading")
     plot = wait_for("the spectrometer", lambda: find(app, named(pyatspi.ROLE_CANVAS, "Reticon Spectrometer Reading")))
     walk(app)
     press_menu(app, "Start/Resume Count")
@@ -202,6 +219,7 @@ try:
     if plot.description == counting or "Photon Count" not in plot.description:
         failures.append("the spectrometer's text did not follow the count: " + counting + " / " + plot.description)
     walk(app)
+    walk_export(app)
     press_menu(app, "Return")
     answer_alert(app, "the unsaved reading's question", "no")
     time.sleep(1)
@@ -221,11 +239,12 @@ try:
     before = plots.description
     if "Unknown:" not in before or "Standard above" not in before:
         failures.append("the plots' text does not name the unknown and the standards: " + before)
-    press(find(app, named(pyatspi.ROLE_PUSH_BUTTON, "Down")))
+    press_button(app, "Down")
     time.sleep(1.5)
     if plots.description == before:
         failures.append("the plots' text did not change with a new standard: " + before)
     walk(app)
+    walk_export(app)
 finally:
     if app_process is not None:
         app_process.kill()

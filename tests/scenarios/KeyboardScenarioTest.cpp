@@ -75,7 +75,7 @@ TEST_F(Keyboard, TheWholeRoadByKeysAlone) {
     for (int i = 0; i < 20 && host().FocusedButton(main) != "Dome"; ++i) host().Tab(main);
     ASSERT_EQ(host().FocusedButton(main), "Dome");
     host().Space(main);
-    host().Advance(DomeTicks * DomeTickMs);
+    host().AdvanceTicks(DomeTicks);
     ASSERT_EQ(control.DomeState, observatory::Dome::Open);
     host().Type(main, "t");
     ASSERT_TRUE(control.Tracking);
@@ -111,7 +111,7 @@ TEST_F(Keyboard, TheWholeRoadByKeysAlone) {
     SpectrometerWindow& spectrometer = *Panel(main).Spectrometer;
     EXPECT_TRUE(Panel(main).SlitFactor > 0) << "the star was in the slit";
     host().MenuKeys(spectrometer, "C");
-    host().Advance(55);
+    host().AdvanceTicks(1);
     host().MenuKeys(spectrometer, "S");
     EXPECT_GE(host().AccessibleTexts(spectrometer).size(), 2u) << "the reading's text follows the count";
     EXPECT_NE(spectrometer.AccessibleText().find("Object: Alcyone. Photon Count: "), std::string::npos)
