@@ -216,6 +216,8 @@ void ExerciseMainWindow::OpenTelescopeControl() {
     TelescopeControl =
         AddChild(std::make_unique<observatory::TelescopeControl>(this, *this, Settings, *Options, Random));
     TelescopeControl->Show();
+    // The keys go to the telescope, whose panel then shows the focus.
+    TelescopeControl->SetFocus();
 }
 
 void ExerciseMainWindow::OpenInstrumentPanel(std::unique_ptr<observatory::InstrumentPanel> panel) {

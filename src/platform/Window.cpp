@@ -244,6 +244,10 @@ void Window::SetCapture() {
     if (peer_) peer_->SetCapture(true);
 }
 
+void Window::SetFocus() {
+    if (peer_) peer_->TakeFocus();
+}
+
 void Window::ReleaseCapture() {
     if (peer_) peer_->SetCapture(false);
 }

@@ -211,6 +211,8 @@ public:
 
     void SetCapture();
     void ReleaseCapture();
+    // The keyboard focus to the client area of this window.
+    void SetFocus();
 
     // Sends a message to this window at once.
     void SendMessage(int message) { OnMessage(message); }

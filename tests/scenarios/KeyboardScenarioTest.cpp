@@ -71,6 +71,7 @@ TEST_F(Keyboard, TheWholeRoadByKeysAlone) {
     host().MenuKeys(main, "RT");
     ASSERT_NE(main.TelescopeControl, nullptr);
     observatory::TelescopeControl& control = *main.TelescopeControl;
+    EXPECT_EQ(&host().FocusedWindow(main), &control) << "the keyboard starts at the telescope";
     host().Advance(6000);
     for (int i = 0; i < 20 && host().FocusedButton(main) != "Dome"; ++i) host().Tab(main);
     ASSERT_EQ(host().FocusedButton(main), "Dome");

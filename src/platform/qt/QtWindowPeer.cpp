@@ -262,6 +262,10 @@ void QtWindowPeer::AccessibleTextChanged() {
     QAccessible::updateAccessibility(&event);
 }
 
+void QtWindowPeer::TakeFocus() {
+    if (client_) client_->setFocus(Qt::OtherFocusReason);
+}
+
 void QtWindowPeer::Mouse(const QMouseEvent& event) {
     Dispatch([this, &event] { MouseNow(event); });
 }

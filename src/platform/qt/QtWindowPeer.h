@@ -50,6 +50,7 @@ public:
     void ButtonsChanged() override;
     void ScrollerChanged() override;
     void AccessibleTextChanged() override;
+    void TakeFocus() override;
     void Moved() override;
     void SetCapture(bool captured) override;
     void SetTimer(int id, int periodMs) override;

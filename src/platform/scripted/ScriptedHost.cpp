@@ -40,6 +40,7 @@ public:
     void ButtonsChanged() override {}
     void ScrollerChanged() override {}
     void AccessibleTextChanged() override { host_.RecordAccessibleText(window_); }
+    void TakeFocus() override { host_.TakeFocus(window_); }
     void Moved() override { canvas_.Resize(window_.Attr.Client.Width(), window_.Attr.Client.Height()); }
     void SetCapture(bool captured) override { captured_ = captured; }
     void SetTimer(int id, int periodMs) override { host_.SetTimer(window_, id, periodMs); }

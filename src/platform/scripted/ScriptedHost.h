@@ -141,6 +141,8 @@ public:
     void Tab(Window& top, int times = 1);
     // The caption of the button with the focus; empty while a client area has it.
     std::string FocusedButton(Window& top);
+    // The window whose client area or button has the focus.
+    Window& FocusedWindow(Window& top) { return *Focus(top).Owner; }
     // Space on a button presses it (a held button for as long as Space is down); other keys go to
     // the window with the focus, the button's window for a button.
     void KeyDown(Window& top, Key key);
@@ -223,6 +225,8 @@ private:
     // The focus inside `top`, moved to its client area when what had it has gone or grayed.
     FocusStop& Focus(Window& top);
     void RecordAccessibleText(const Window& window);
+    // The focus of the window's top-level window to its client area.
+    void TakeFocus(Window& window);
 
     VirtualClock clock_;
     std::map<std::string, std::deque<int>> answers_;

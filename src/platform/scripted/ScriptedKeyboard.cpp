@@ -153,6 +153,12 @@ void ScriptedHost::Type(Window& top, const std::string& keys) {
     }
 }
 
+void ScriptedHost::TakeFocus(Window& window) {
+    Window* top = &window;
+    while ((top->Attr.Style & StyleChild) != 0 && top->Parent() != nullptr) top = top->Parent();
+    focus_[top] = FocusStop{&window, 0};
+}
+
 void ScriptedHost::RecordAccessibleText(const Window& window) {
     std::vector<std::string>& texts = accessibleTexts_[&window];
     if (texts.empty() || texts.back() != window.AccessibleText()) texts.push_back(window.AccessibleText());
