@@ -67,7 +67,12 @@ def walk(node, path=""):
         failures.append("focusable object without a name: " + here)
     if showing and node.getRole() == pyatspi.ROLE_CANVAS and not node.description.strip():
         failures.append("canvas without its text: " + here)
+    windows = (pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW, pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT,
+               pyatspi.ROLE_FILE_CHOOSER)
     for child in children(node):
+        # A screen reader announces a top-level window by its role: frames, dialogs, alerts.
+        if node.getRole() == pyatspi.ROLE_APPLICATION and child is not None and child.getRole() not in windows:
+            failures.append("a top-level window that is no frame, dialog or alert: " + here + "/" + child.getRoleName())
         walk(child, here)
 
 

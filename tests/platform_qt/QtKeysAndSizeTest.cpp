@@ -119,6 +119,10 @@ TEST(QtKeysAndSize, AClientAreaIsACanvasWithItsNameAndText) {
     QAccessibleInterface* button = QAccessible::queryAccessibleInterface(client->findChild<QPushButton*>());
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->text(QAccessible::Name), "Button");
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(client->window());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->role(), QAccessible::Window);
+    EXPECT_EQ(frame->text(QAccessible::Name), "Hold");
 }
 
 TEST(QtKeysAndSize, OnlyAWindowWithSizingBorderAndMaximiseBoxResizes) {

@@ -101,9 +101,11 @@ QWidget* QtWindowPeer::HandlingFrame() { return Handling(); }
 
 QAccessibleInterface* QtWindowPeer::AccessibleClient(const QString& className, QObject* object) {
     (void)className;
-    auto* client = dynamic_cast<ClientWidget*>(object);
-    // A drawn client area is a canvas: its name says which, its description what it shows.
-    return client != nullptr ? new QAccessibleWidget(client, QAccessible::Canvas) : nullptr;
+    // A drawn client area is a canvas: its name says which, its description what it shows. The
+    // frame around it is a window, as assistive technology expects of a top-level window.
+    if (auto* client = dynamic_cast<ClientWidget*>(object)) return new QAccessibleWidget(client, QAccessible::Canvas);
+    if (auto* frame = dynamic_cast<FrameWidget*>(object)) return new QAccessibleWidget(frame, QAccessible::Window);
+    return nullptr;
 }
 
 void QtWindowPeer::Dispatch(const std::function<void()>& handler) {
