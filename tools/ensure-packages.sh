@@ -11,6 +11,11 @@ packages=(cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           strace  # watches the system calls of a whole-file save and a log append
           # Qt's SVG generator and renderer for exported figures; rsvg-convert shows them in the tests
           qt6-svg-dev librsvg2-bin
+          # the classification windows' tests on a real desktop: openbox on Xvfb, read and driven
+          # with xprop (x11-utils), xdotool and wmctrl
+          openbox
+          x11-utils xdotool wmctrl
+          libxcb1-dev  # the window manager's stacking order, read by the Qt host on X11
           # the accessibility-bus test: a D-Bus session, the AT-SPI bus and its Python client
           dbus dbus-x11 at-spi2-core python3-pyatspi
           )

@@ -63,18 +63,40 @@ struct WidthMeasurement {
     long double ErrorEstimate = 0.0L;
 };
 
-// Integrates the width between the marks. `mayBeNoisy` is false for the atlas's library spectra,
-// which carry no noise whatever their signal-to-noise estimate says.
+// The noise of a spectrum: its standard deviation `Sigma` at the intensity `Level`. A reading
+// counts photons, so its noise grows as the square root of the signal.
+struct ReadingNoise {
+    long double Sigma = 0.0L;
+    long double Level = 0.0L;
+
+    long double At(long double intensity) const;
+    // Above NoiselessRatio, or with no noise at all, the spectrum counts as noiseless.
+    bool Noiseless() const { return !(Sigma > 0.0L) || Level / Sigma > NoiselessRatio; }
+};
+
+// Integrates the width between the marks; with the spectrum's noise the result carries the
+// width's uncertainty too. The atlas's library spectra have no noise.
 WidthMeasurement MeasureWidth(const spectrometer::Spectrum& spectrum, const std::string& name,
-                              const ContinuumMarks& marks, long double lineWavelength, bool mayBeNoisy);
+                              const ContinuumMarks& marks, long double lineWavelength,
+                              const std::optional<ReadingNoise>& noise);
 
-// The signal-to-noise ratio of equally spaced samples by the DER_SNR estimator; infinite when the
-// samples show no noise, 0 for fewer than 5 samples.
-long double DerSnr(const std::vector<long double>& samples);
+// The noise of equally spaced samples by the DER_SNR estimator: 0 when they show none, and for
+// fewer than 5 samples.
+long double DerSnrNoise(const std::vector<long double>& samples);
 
-// The standard deviation of an equivalent width `width` integrated over `interval` Angstroms of a
-// normalised spectrum with signal-to-noise ratio `snr`; none when the ratio counts as noiseless or
-// the formula does not apply.
-std::optional<long double> WidthUncertainty(long double width, long double interval, long double snr);
+// The noise of a reading, judged on what the best-fitting of the standards leaves of it: the lines
+// the reading shares with its standard would pass for noise. None when no standard covers the
+// reading.
+std::optional<ReadingNoise> EstimateReadingNoise(const spectrometer::Spectrum& reading,
+                                                 const std::vector<const spectrometer::Spectrum*>& standards);
+
+// A mark is set on a whole pixel: 100 pixels to one unit of intensity.
+inline constexpr long double MarkStep = 0.01L;
+
+// The standard deviation of the width between the marks that the spectrum's noise gives: the noise
+// of every sample integrated and that of the two marks, each set on the trace at one sample. None
+// for a noiseless spectrum, and where the continuum is not above zero.
+std::optional<long double> WidthUncertainty(const spectrometer::Spectrum& spectrum, const ContinuumMarks& marks,
+                                            const ReadingNoise& noise);
 
 }  // namespace classification

@@ -189,10 +189,16 @@ void SpAtlasWindow::OnDoubleClick(platform::MouseButton button, platform::Point 
     ScrollOnSelect = true;
 }
 
-// The keyboard's double click: Up and Down choose the standard above or below the current one.
+// The keyboard's double click: Up and Down choose the standard above or below the current one;
+// the other keys scroll the list.
 void SpAtlasWindow::OnKey(platform::Key key) {
-    if (key == platform::Key::Up || key == platform::Key::PageUp) Select(Current - 1);
-    if (key == platform::Key::Down || key == platform::Key::PageDown) Select(Current + 1);
+    if (key == platform::Key::Up) {
+        Select(Current - 1);
+    } else if (key == platform::Key::Down) {
+        Select(Current + 1);
+    } else {
+        platform::Window::OnKey(key);
+    }
 }
 
 }  // namespace classification

@@ -21,7 +21,6 @@ using namespace resources::classify;
 
 namespace {
 
-constexpr int BandHeight = 125;
 constexpr int ButtonWidth = 65;
 constexpr int PanButtonWidth = 45;
 constexpr int DifferenceButtonWidth = 95;
@@ -119,6 +118,8 @@ void SpClassificationWindow::Paint(platform::Canvas& canvas) {
 
 void SpClassificationWindow::Redraw() {
     const platform::CursorKind before = platform::SetCursor(platform::CursorKind::Hourglass);
+    // A new unknown or standard: the readouts told of spectra no longer shown.
+    ClearReadouts();
     DrawPlots(*WindowDC);
     platform::SetCursor(before);
 }
@@ -133,6 +134,8 @@ void SpClassificationWindow::ChooseDisplay(int command) {
     if (DifferenceAllowed) EnableButton(BnDifference, trace);
     // Continuum marks can only be set on traces.
     if (!trace && LineMarked) ClearMarks();
+    // The intensity readout reads another thing in another display.
+    ClearReadouts();
     DrawPlots(*WindowDC);
 }
 
@@ -171,7 +174,14 @@ void SpClassificationWindow::RecordUnknown() {
 }
 
 void SpClassificationWindow::Back() {
-    if (results::ConfirmBack(Results)) Minimize();
+    if (!results::ConfirmBack(Results)) return;
+    Minimize();
+    // Back goes to the main window, also when the student had minimised it before coming here:
+    // else no window of the program would be left on the screen.
+    if (Parent() != nullptr) {
+        Parent()->Show();
+        Parent()->Activate();
+    }
 }
 
 void SpClassificationWindow::OnButton(int id) {

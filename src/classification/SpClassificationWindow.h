@@ -33,6 +33,8 @@ class SpTblWindow;
 inline constexpr std::size_t UnknownNameLength = 12;
 // Plot columns 1 .. PlotColumns lie at x = PlotLeft .. PlotLeft + PlotColumns - 1.
 inline constexpr int PlotColumns = 500;
+// The plots are three bands of this height, each identified by its baseline.
+inline constexpr int BandHeight = 125;
 inline constexpr int ClientWidth = 633;
 inline constexpr int ClientHeight = 436;
 
@@ -101,6 +103,8 @@ public:
     void PanLeft();
     void PanRight();
     void ToggleDifference();
+    // What must be loaded before the difference can be shown: empty when nothing is missing.
+    std::string MissingForDifference() const;
     void ClearMarks();
 
     struct Location {
@@ -124,6 +128,8 @@ public:
     void DescribePlots();
 
     SpAtlasWindow* AtlasWindow = nullptr;  // a child window: destroyed with this one
+    // Where the atlas window was when it was last replaced: the student's place for it.
+    std::optional<platform::Point> AtlasWindowPlace;
     std::unique_ptr<help::QuotedPairList> AtlasList;
     std::unique_ptr<help::QuotedPairList> ProgramList;
     std::unique_ptr<spectrometer::Spectrum> Unknown;
@@ -207,6 +213,8 @@ private:
     void SavedSpectra();
     void AtlasCommand();
     void StepStandard(int step);
+    // Beside this window where the screen has room, for an atlas window of this client area.
+    platform::Point PlaceForAtlas(const platform::Rect& client) const;
     void OpenLineTable();
     // The nearest line marked in the line table, if it is open.
     void MarkNearestLine();
@@ -238,7 +246,10 @@ private:
     void DrawDifference(platform::Canvas& dc, int k);
     void DrawStandardTrace(platform::Canvas& dc, int k, int baseline);
     void DrawStandardPhoto(platform::Canvas& dc, int k, int baseline);
-    void DrawCurve(platform::Canvas& dc, const ColumnValues& values, int zeroY);
+    // A curve with its zero at zeroY, kept inside the band with this baseline.
+    void DrawCurve(platform::Canvas& dc, const ColumnValues& values, int zeroY, int baseline);
+    // The band's area inside the frame and the separator above it.
+    platform::Rect BandArea(int baseline) const;
     void DrawPhoto(platform::Canvas& dc, const ColumnValues& values, int top, int bottom);
     void DrawUnknownName(platform::Canvas& dc, int y);
     void DrawCursorAndMarks(platform::Canvas& dc);

@@ -184,7 +184,8 @@ void SpTblWindow::OnKey(platform::Key key) {
             break;
         }
         case platform::Key::Return: ChooseRow(CurrentRow); break;
-        default: break;
+        // The others scroll the table, as its scroll bar does.
+        default: Window::OnKey(key); break;
     }
 }
 

@@ -185,7 +185,13 @@ int SpClassificationWindow::FirstStandardShown() const {
     return k == AtlasWindow->Count && pairShown ? k - 1 : k;
 }
 
-void SpClassificationWindow::DrawCurve(Canvas& dc, const ColumnValues& values, int zeroY) {
+platform::Rect SpClassificationWindow::BandArea(int baseline) const {
+    return platform::Rect{PlotLeft, baseline - BandHeight + 1, PlotRight + 1, baseline + 1};
+}
+
+void SpClassificationWindow::DrawCurve(Canvas& dc, const ColumnValues& values, int zeroY, int baseline) {
+    // A curve that leaves its band would run over the trace and the captions of the next one.
+    dc.SetClip(BandArea(baseline));
     for (int i = 0; i < PlotColumns; ++i) {
         const int y = zeroY - PlotHeight(values[static_cast<std::size_t>(i)], PixelsPerIntensity);
         if (i == 0) {
@@ -194,6 +200,7 @@ void SpClassificationWindow::DrawCurve(Canvas& dc, const ColumnValues& values, i
             dc.LineTo(PlotLeft + i, y);
         }
     }
+    dc.SetClip(PlotClip);
 }
 
 void SpClassificationWindow::DrawPhoto(Canvas& dc, const ColumnValues& values, int top, int bottom) {
@@ -222,7 +229,7 @@ void SpClassificationWindow::DrawUnknown(Canvas& dc) {
     const ColumnValues values = Sample(*Unknown);
     if (DisplayMode == TraceMode || DisplayMode == CombinedMode) {
         const int baseline = DisplayMode == TraceMode ? MiddleBandBottom : PlotBottom;
-        DrawCurve(dc, values, baseline);
+        DrawCurve(dc, values, baseline, baseline);
         DrawUnknownName(dc, baseline - LabelRise);
         if (DisplayMode == CombinedMode) dc.TextOut(ModeTitleX, baseline - LabelRise, "Trace");
     }
@@ -255,7 +262,7 @@ void SpClassificationWindow::DrawStandards(Canvas& dc) {
 void SpClassificationWindow::DrawStandardTrace(Canvas& dc, int k, int baseline) {
     const spectrometer::Spectrum* standard = StandardSpectrum(k);
     if (standard == nullptr) return;
-    DrawCurve(dc, Sample(*standard), baseline);
+    DrawCurve(dc, Sample(*standard), baseline, baseline);
     dc.TextOut(StandardNameX, baseline - LabelRise, AtlasWindow->StandardName(k));
     dc.TextOut(StandardTitleX, baseline - LabelRise, StandardTitle);
 }
@@ -279,7 +286,7 @@ void SpClassificationWindow::DrawDifference(Canvas& dc, int k) {
     const ColumnValues unknown = Sample(*Unknown);
     for (std::size_t i = 0; i < difference.size(); ++i) difference[i] -= unknown[i];
     const platform::Pen before = dc.SelectPen(RedPen);
-    DrawCurve(dc, difference, DifferenceZeroY);
+    DrawCurve(dc, difference, DifferenceZeroY, PlotBottom);
     dc.SelectPen(before);
 }
 

@@ -7,6 +7,7 @@
 #include "accounting/LoginRecord.h"
 #include "options/ExerciseOptions.h"
 #include "classification/AskTerminateExercise.h"
+#include "classification/AtlasPlacement.h"
 #include "classification/FileSearch.h"
 #include "classification/ListSelectDialog.h"
 #include "classification/SpClassificationWindow.h"
@@ -128,13 +129,31 @@ void SpClassificationWindow::AtlasCommand() {
         const platform::CursorKind before = platform::SetCursor(platform::CursorKind::Hourglass);
         const help::QuotedPairEntry* entry = help::EntryAt(*AtlasList, static_cast<std::uint16_t>(index));
         const std::string path = foundation::CutText(Options.DataDirectory + entry->FileName(), FilePathLength);
-        if (AtlasWindow != nullptr) AtlasWindow->Destroy();
-        AtlasWindow = AddChild(std::make_unique<SpAtlasWindow>(this, *this, entry->DisplayName(), RangeStart, RangeEnd,
-                                                               path, Options));
+        if (AtlasWindow != nullptr) {
+            // The next atlas opens where the student had put this one.
+            AtlasWindowPlace = platform::Point{AtlasWindow->Attr.Client.Left, AtlasWindow->Attr.Client.Top};
+            AtlasWindow->Destroy();
+        }
+        auto atlas =
+            std::make_unique<SpAtlasWindow>(this, *this, entry->DisplayName(), RangeStart, RangeEnd, path, Options);
+        const platform::Point place = AtlasWindowPlace ? *AtlasWindowPlace : PlaceForAtlas(atlas->Attr.Client);
+        atlas->Attr.Client = platform::Rect::FromSize(place.X, place.Y, atlas->Attr.Client.Width(),
+                                                      atlas->Attr.Client.Height());
+        AtlasWindow = AddChild(std::move(atlas));
         platform::SetCursor(before);
     }
     AtlasWindow->Show();
     Redraw();
+}
+
+platform::Point SpClassificationWindow::PlaceForAtlas(const platform::Rect& client) const {
+    // The atlas window's frame is taken to be as much larger than its client area as this window's
+    // frame is, and its scroll bar wider.
+    constexpr int ScrollBarWidth = 16;
+    const platform::Rect frame = FrameOnScreen();
+    const platform::Point size{client.Width() + frame.Width() - Attr.Client.Width() + ScrollBarWidth,
+                               client.Height() + frame.Height() - Attr.Client.Height()};
+    return AtlasPlace(platform::CurrentHost().ScreenArea(), frame, ClientOnScreen(), size);
 }
 
 void SpClassificationWindow::StepStandard(int step) {

@@ -132,6 +132,7 @@ void SpClassificationWindow::ResetView() {
     LineMarked = false;
     ZoomFactor = 1;
     SetView(RangeStart, RangeEnd);
+    ClearReadouts();
     DrawPlots(*WindowDC);
 }
 
@@ -174,6 +175,8 @@ void SpClassificationWindow::SetCursorWavelength(long double w) {
     const int p = ColumnOffsetOf(w);
     CursorX = static_cast<std::int16_t>(p > 0 && p < PlotColumns ? p : 0);
     ClearMarks();
+    // The readouts told of the pointer's place, which the cursor line has left.
+    ClearReadouts();
     DrawPlots(*WindowDC);
 }
 
@@ -185,7 +188,27 @@ void SpClassificationWindow::ClearMarks() {
     LineMarked = false;
 }
 
+std::string SpClassificationWindow::MissingForDifference() const {
+    std::string missing;
+    if (AtlasWindow == nullptr || StandardSpectrum(AtlasWindow->Current) == nullptr) {
+        missing += "\r\n    a Spectral Atlas: \"Load\"...\"Atlas of Standard Spectra\"";
+    }
+    if (!Unknown) missing += "\r\n    an Unknown Spectrum: \"Load\"...\"Unknown Spectrum\"";
+    return missing;
+}
+
 void SpClassificationWindow::ToggleDifference() {
+    // A difference without both spectra would be a title over an empty band.
+    if (!DifferenceOn) {
+        const std::string missing = MissingForDifference();
+        if (!missing.empty()) {
+            platform::Beep();
+            platform::MessageBox("The Difference Display Shows the Standard Minus the Unknown Spectrum.\r\n\r\n"
+                                 "Load First:" + missing,
+                                 "Nothing to Compare", platform::MbOk | platform::MbIconExclamation);
+            return;
+        }
+    }
     DifferenceOn = !DifferenceOn;
     DifferenceLamp->Switch(DifferenceOn);
     // The difference curve cannot carry continuum marks.

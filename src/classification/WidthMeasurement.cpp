@@ -1,3 +1,6 @@
+#include <optional>
+#include <vector>
+
 #include "classification/EquivalentWidth.h"
 #include "classification/SpClassificationWindow.h"
 #include "classification/WidthDialog.h"
@@ -94,10 +97,17 @@ void SpClassificationWindow::MeasureEquivalentWidth() {
                              platform::MbIconExclamation);
         return;
     }
-    // Only the unknown can be a reading with noise; the standards are the atlas's library spectra.
+    // Only the unknown can be a reading with noise, and its noise is judged against the standards of
+    // the atlas in use; the standards are the atlas's library spectra.
+    std::optional<ReadingNoise> noise;
+    if (MarkedBand == MiddleBandBottom && AtlasWindow != nullptr) {
+        std::vector<const spectrometer::Spectrum*> standards;
+        for (int i = 1; i <= AtlasWindow->Count; ++i) standards.push_back(AtlasWindow->Standard(i));
+        noise = EstimateReadingNoise(*spectrum, standards);
+    }
     const WidthMeasurement m =
         MeasureWidth(*spectrum, name, ContinuumMarks{LeftWavelength, LeftIntensity, RightWavelength, RightIntensity},
-                     LineWavelength, MarkedBand == MiddleBandBottom);
+                     LineWavelength, noise);
     if (!m.Converged) {
         platform::Beep();
         platform::MessageBox("Equivalent Width Integration Did Not Converge.\r\n\r\nMax Error = " +

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace foundation {
 
@@ -13,5 +14,8 @@ std::int16_t Sign(long double x);
 
 long double DegToRad(long double x);
 long double RadToDeg(long double x);
+
+// The middle value, or the mean of the two middle ones for an even count; 0.0 for none.
+long double Median(std::vector<long double> values);
 
 }  // namespace foundation

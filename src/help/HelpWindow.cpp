@@ -111,23 +111,6 @@ void HelpWindow::SetScrollRanges() {
     Invalidate();
 }
 
-void HelpWindow::OnKey(platform::Key key) {
-    const platform::Scroller* s = GetScroller();
-    if (s == nullptr) return;
-    const int line = std::max(LineHeight / s->YUnit, 1);
-    const int page = std::max(Attr.Client.Height() / s->YUnit - line, line);
-    constexpr int Characters = 4;
-    switch (key) {
-        case platform::Key::Up: ScrollBy(0, -line); break;
-        case platform::Key::Down: ScrollBy(0, line); break;
-        case platform::Key::PageUp: ScrollBy(0, -page); break;
-        case platform::Key::PageDown: ScrollBy(0, page); break;
-        case platform::Key::Left: ScrollBy(-Characters, 0); break;
-        case platform::Key::Right: ScrollBy(Characters, 0); break;
-        default: break;
-    }
-}
-
 void HelpWindow::Paint(platform::Canvas& canvas) {
     if (!Lines && FileOpened && !LoadLines(canvas)) return;
     if (!Lines || !Lines->Loaded) return;

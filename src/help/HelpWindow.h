@@ -26,8 +26,6 @@ public:
     void Paint(platform::Canvas& canvas) override;
     void OnCommand(int command) override;
     void OnSize(int width, int height) override;
-    // The keyboard's scroll bars: the arrows by a line or a few characters, Page Up and Down by a page.
-    void OnKey(platform::Key key) override;
 
     // The caption, that is the title passed in without its leading blanks, in lower case.
     std::string TopicName;

@@ -42,8 +42,12 @@ public:
     // Off the screen without being minimised, as an owned window while its owner is.
     virtual void Hide() = 0;
     virtual void Minimize() = 0;
+    // To the front with the keyboard, as when the user clicks it.
+    virtual void Activate() = 0;
     virtual bool IsMinimized() const = 0;
     virtual bool IsVisible() const = 0;
+    virtual Rect FrameOnScreen() const = 0;
+    virtual Point ClientOnScreen() const = 0;
     virtual void TitleChanged() = 0;
     virtual void MenuChanged() = 0;
     virtual void SystemCloseChanged() = 0;
@@ -74,6 +78,8 @@ public:
     virtual CursorKind SetCursor(CursorKind cursor) = 0;
     // How many of `count` system palette entries from the first a palette query returns.
     virtual int SystemPaletteEntries(int count) const = 0;
+    // The part of the screen windows may take: without panels and docks.
+    virtual Rect ScreenArea() const = 0;
     virtual const foundation::Clock& Clock() const = 0;
     virtual std::unique_ptr<Canvas> CreateMemoryCanvas(int width, int height) = 0;
 

@@ -93,6 +93,7 @@ Window* KeyParent(const Window& window) {
 }  // namespace
 
 void Window::OnKey(Key key) {
+    if (ScrollByKey(key)) return;
     if (Window* parent = KeyParent(*this)) parent->OnKey(key);
 }
 
@@ -147,6 +148,35 @@ void Window::ScrollTo(int x, int y) {
     }
 }
 
+int Window::PageUnits() const {
+    if (!scroller_) return 1;
+    return std::max(Attr.Client.Height() / scroller_->YUnit - 1, 1);
+}
+
+bool Window::ScrollByKey(Key key) {
+    if (!scroller_) return false;
+    const int x = scroller_->XPos;
+    const int y = scroller_->YPos;
+    switch (key) {
+        case Key::Up: ScrollTo(x, y - 1); break;
+        case Key::Down: ScrollTo(x, y + 1); break;
+        case Key::Left: ScrollTo(x - 1, y); break;
+        case Key::Right: ScrollTo(x + 1, y); break;
+        case Key::PageUp: ScrollTo(x, y - PageUnits()); break;
+        case Key::PageDown: ScrollTo(x, y + PageUnits()); break;
+        case Key::Home: ScrollTo(x, 0); break;
+        case Key::End: ScrollTo(x, scroller_->YRange); break;
+        default: return false;
+    }
+    return true;
+}
+
+void Window::OnWheel(int notches) {
+    // A notch moves about three lines of text, and at least one unit of the window's own.
+    constexpr int PixelsPerNotch = 60;
+    if (scroller_) ScrollBy(0, -notches * std::max(PixelsPerNotch / scroller_->YUnit, 1));
+}
+
 void Window::PaintWindow(Canvas& canvas) {
     if (!scroller_) {
         Paint(canvas);
@@ -182,6 +212,8 @@ void Window::MoveWindow(const Rect& client) {
 
 void Window::Show() {
     if (!peer_) return;
+    // Shown on its own, it no longer waits for its owner to come back.
+    hiddenWithOwner_ = false;
     peer_->Show();
     ShowOwned();
 }
@@ -190,6 +222,10 @@ void Window::Minimize() {
     if (!peer_) return;
     peer_->Minimize();
     HideOwned();
+}
+
+void Window::Activate() {
+    if (peer_) peer_->Activate();
 }
 
 bool Window::ClosableFromOutside() const { return (Attr.Style & StyleSysMenu) != 0 && !systemCloseGrayed_; }
@@ -205,6 +241,16 @@ void Window::MinimizedFromOutside(bool minimized) {
     } else {
         ShowOwned();
     }
+}
+
+void Window::MovedFromOutside(Point at) {
+    Attr.Client = Rect::FromSize(at.X, at.Y, Attr.Client.Width(), Attr.Client.Height());
+}
+
+Rect Window::FrameOnScreen() const { return peer_ ? peer_->FrameOnScreen() : Attr.Client; }
+
+Point Window::ClientOnScreen() const {
+    return peer_ ? peer_->ClientOnScreen() : Point{Attr.Client.Left, Attr.Client.Top};
 }
 
 void Window::ForEachOwned(const std::function<void(Window&)>& action) const {

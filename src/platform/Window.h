@@ -56,7 +56,7 @@ enum class MouseButton { Left, Right };
 enum class ButtonAction { Pressed, Released, DoubleClicked };
 
 // The keys windows react to; the hosts pass no others on.
-enum class Key { Up, Down, Left, Right, PageUp, PageDown, Plus, Minus, Return };
+enum class Key { Up, Down, Left, Right, PageUp, PageDown, Home, End, Plus, Minus, Return };
 
 // A push button child control of a window.
 // The scrolling state of a window with scroll bars: positions and ranges in units of pixels.
@@ -141,15 +141,18 @@ public:
     virtual void OnButtonUp(MouseButton button, Point at) { (void)button; (void)at; }
     virtual void OnDoubleClick(MouseButton button, Point at) { (void)button; (void)at; }
     virtual void OnMouseMove(Point at) { (void)at; }
-    // Keys reach the window with the keyboard focus; a child window hands what it does not use on
-    // to its parent, as the window system passes unhandled keys up. OnKey comes with every press,
-    // auto-repeat included; OnKeyDown and OnKeyUp only when the key goes down and when it is let go,
-    // for what acts as long as a key is held.
+    // Keys reach the window with the keyboard focus. OnKey comes with every press, auto-repeat
+    // included; keys a window does not use itself scroll it, as its scroll bars would, and a child
+    // window without scroll bars hands them to its parent, as the window system passes unhandled
+    // keys up (the default of all four handlers). OnKeyDown and OnKeyUp come only when the key goes
+    // down and when it is let go, for what acts as long as a key is held.
     virtual void OnKey(Key key);
     virtual void OnKeyDown(Key key);
     virtual void OnKeyUp(Key key);
     // A letter, digit or punctuation key pressed without Ctrl or Alt, upper case as typed.
     virtual void OnChar(char c);
+    // The mouse wheel turned by `notches`, positive away from the user: scrolls the window up.
+    virtual void OnWheel(int notches);
     // The user gave the client area a new size; only windows with a sizing border and a maximise
     // box can be resized, the others keep the layout they draw.
     virtual void OnSize(int width, int height) { (void)width; (void)height; }
@@ -177,6 +180,12 @@ public:
     void ScrollTo(int x, int y);
     void ScrollBy(int dx, int dy) { if (scroller_) ScrollTo(scroller_->XPos + dx, scroller_->YPos + dy); }
     const Scroller* GetScroller() const { return scroller_ ? &*scroller_ : nullptr; }
+    // The units a page of the window scrolls by: what the client area shows, less one unit to keep
+    // the reader's place; at least one.
+    int PageUnits() const;
+    // The arrow keys by one unit, Page Up and Down by a page, Home and End to the ends; false for
+    // other keys and windows without scroll bars.
+    bool ScrollByKey(Key key);
     // What hosts call for a repaint: Paint on the canvas, in document coordinates when scrolled.
     void PaintWindow(Canvas& canvas);
 
@@ -196,6 +205,8 @@ public:
     void Show();
     // Minimises the window; its owned windows are hidden until it is shown again.
     void Minimize();
+    // Brings a shown window to the front and gives it the keyboard.
+    void Activate();
     bool IsMinimized() const;
     bool IsVisible() const;
 
@@ -203,6 +214,12 @@ public:
     bool ClosableFromOutside() const;
     void CloseFromOutside();
     void MinimizedFromOutside(bool minimized);
+    // The user moved the window: its frame's top left is now at `at`.
+    void MovedFromOutside(Point at);
+    // Where the window is on the screen: its frame with the window manager's border and title,
+    // and the top left of its client area. The client rectangle itself before it is created.
+    Rect FrameOnScreen() const;
+    Point ClientOnScreen() const;
     // A top-level window that stays above its parent and goes with it.
     bool IsOwned() const { return parent_ != nullptr && (Attr.Style & StyleChild) == 0; }
     // The windows this one owns: its own owned windows and those of its child windows, whose

@@ -21,6 +21,7 @@
 #include "resources/CommandIds.h"
 #include "spectrometer/SpectraInstrumentPanel.h"
 #include "spectrometer/SpectrometerWindow.h"
+#include "support/ModalDriver.h"
 #include "support/TemporaryDirectory.h"
 
 namespace {
@@ -36,28 +37,8 @@ QWidget* FrameTitled(const QString& title) {
 
 QWidget* MainFrame() { return FrameTitled("ORVE Exercise - Stellar Spectra"); }
 
-// Acts on whatever modal window is up, as a user at the keyboard would, until the script is done.
-class ModalDriver {
-public:
-    ModalDriver() {
-        timer_.setInterval(20);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { Step(); });
-        timer_.start();
-    }
-    std::vector<std::string> Seen;
-
-private:
-    void Step() {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr) return;
-        const QString title = modal->windowTitle();
-        if (!Seen.empty() && Seen.back() == title.toStdString()) return;  // still handling it
-        Seen.push_back(title.toStdString());
-        // Act after this timer's slot returns: a timer does not fire again while its slot runs, and
-        // the keys may open the next modal window.
-        QTimer::singleShot(0, modal, [modal, title] { Act(modal, title); });
-    }
-
+// What a user at the keyboard does with each modal window of these tests.
+struct Student {
     static void Act(QWidget* modal, const QString& title) {
         if (title == "Student Accounting") {
             auto* name = modal->findChild<QLineEdit*>("1011");
@@ -83,7 +64,11 @@ private:
             QTest::keyClick(name, Qt::Key_Return);
         }
     }
-    QTimer timer_;
+};
+
+class ModalDriver : public test_support::ModalDriver {
+public:
+    ModalDriver() : test_support::ModalDriver([](QWidget* modal) { Student::Act(modal, modal->windowTitle()); }) {}
 };
 
 // A directory of its own with copies of the bundled files named, the current one while it lasts.

@@ -188,6 +188,8 @@ TEST_F(EquivalentWidthTest, TheTopBandMeasuresTheStandardShownThere) {
     WriteAtlas();
     Open();
     ChooseAtlas();
+    // The difference display needs an unknown to subtract.
+    LoadFlatUnknown(0.5);
     host.Click(*window, BnDown);
     host.Click(*window, BnDown);
     ASSERT_EQ(window->AtlasWindow->Current, 3);
@@ -307,14 +309,58 @@ TEST_F(EquivalentWidthTest, MarksFollowTheViewWhileTheLineStaysInIt) {
     EXPECT_FALSE(window->LineMarked);
 }
 
-TEST(WidthUncertaintyTest, FollowsTheNoiseOfANormalisedSpectrum) {
-    // sqrt(1 + 1 / 0.9) x 9 / 100
-    EXPECT_NEAR(static_cast<double>(WidthUncertainty(1.0L, 10.0L, 100.0L).value()), 0.1307669, 1e-6);
-    EXPECT_NEAR(static_cast<double>(WidthUncertainty(1.0L, 10.0L, 400.0L).value()), 0.1307669 / 4, 1e-6);
-    EXPECT_FALSE(WidthUncertainty(1.0L, 10.0L, 1001.0L)) << "noiseless";
-    EXPECT_TRUE(WidthUncertainty(1.0L, 10.0L, 1000.0L));
-    EXPECT_FALSE(WidthUncertainty(10.0L, 10.0L, 100.0L)) << "nothing left of the flux";
-    EXPECT_FALSE(WidthUncertainty(1.0L, 0.0L, 100.0L));
+// A spectrum of samples every Angstrom from 4000 to 4020 at `level`.
+spectrometer::Spectrum Flat(long double level) {
+    spectrometer::Spectrum s;
+    s.Init(4000.0L, 4020.0L, 20);
+    for (long double& v : s.Values) v = level;
+    return s;
+}
+
+TEST(WidthUncertaintyTest, PropagatesTheNoiseOfTheSamplesAndOfTheMarks) {
+    // At 0.5 under a continuum of 1.0 from 4005 to 4015: eleven samples weighing 1/2, 1, ..., 1, 1/2,
+    // each with the variance 0.5 sigma^2 of photon noise at half the level: 9.5 x 0.5 sigma^2. Each
+    // mark moves the width by 0.5 x 5 Angstroms per unit of intensity, with the variance sigma^2 and
+    // the pixel's 0.01^2 / 12: in all 17.25 sigma^2 + 12.5 x 0.01^2 / 12.
+    const spectrometer::Spectrum half = Flat(0.5L);
+    const ContinuumMarks marks{4005.0L, 1.0L, 4015.0L, 1.0L};
+    struct Case {
+        long double Sigma;
+        double Expected;
+    };
+    const std::vector<Case> cases = {
+        {0.01L, std::sqrt(17.25 * 1e-4 + 12.5 * 1e-4 / 12)},
+        {0.04L, std::sqrt(17.25 * 16e-4 + 12.5 * 1e-4 / 12)},
+    };
+    ASSERT_FALSE(cases.empty());
+    for (const Case& c : cases) {
+        SCOPED_TRACE("sigma " + std::to_string(static_cast<double>(c.Sigma)));
+        const auto u = WidthUncertainty(half, marks, ReadingNoise{c.Sigma, 1.0L});
+        ASSERT_TRUE(u);
+        EXPECT_NEAR(static_cast<double>(*u), c.Expected, 1e-9);
+    }
+    // Marks between samples weigh the samples by the part of their reach inside: 4005.5 to 4014.5
+    // leaves the end samples 4005 and 4015 an eighth each, 4006 and 4014 seven eighths.
+    const auto between = WidthUncertainty(half, ContinuumMarks{4005.5L, 1.0L, 4014.5L, 1.0L}, ReadingNoise{0.01L, 1.0L});
+    ASSERT_TRUE(between);
+    const double weights = 2 * (1.0 / 64 + 49.0 / 64) + 7;
+    EXPECT_NEAR(static_cast<double>(*between), std::sqrt(weights * 0.5e-4 + 2 * 0.25 * 4.5 * 4.5 * (1e-4 + 1e-4 / 12)),
+                1e-9);
+
+    EXPECT_FALSE(WidthUncertainty(half, marks, ReadingNoise{0.0L, 1.0L})) << "no noise";
+    EXPECT_FALSE(WidthUncertainty(half, marks, ReadingNoise{0.0009L, 1.0L})) << "S/N above 1000 counts as noiseless";
+    EXPECT_TRUE(WidthUncertainty(half, marks, ReadingNoise{0.0011L, 1.0L}));
+    EXPECT_FALSE(WidthUncertainty(half, ContinuumMarks{4005.0L, 0.0L, 4015.0L, 1.0L}, ReadingNoise{0.01L, 1.0L}))
+        << "a mark on the baseline";
+    EXPECT_FALSE(WidthUncertainty(half, ContinuumMarks{4015.0L, 1.0L, 4005.0L, 1.0L}, ReadingNoise{0.01L, 1.0L}));
+}
+
+TEST(ReadingNoiseTest, GrowsAsTheRootOfTheSignal) {
+    const ReadingNoise noise{0.02L, 0.8L};
+    EXPECT_NEAR(static_cast<double>(noise.At(0.8L)), 0.02, 1e-12);
+    EXPECT_NEAR(static_cast<double>(noise.At(0.2L)), 0.01, 1e-12);
+    EXPECT_EQ(noise.At(-0.1L), 0.0L);
+    EXPECT_EQ((ReadingNoise{0.02L, 0.0L}.At(0.5L)), 0.0L);
 }
 
 TEST(DerSnrTest, FindsTheNoiseOfAnEvenlySampledSpectrum) {
@@ -328,10 +374,40 @@ TEST(DerSnrTest, FindsTheNoiseOfAnEvenlySampledSpectrum) {
         noisy.push_back(level + noise(random));
         ramp.push_back(level);
     }
-    // Median level 0.896 over a noise of 0.01.
-    EXPECT_NEAR(static_cast<double>(DerSnr(noisy)), 89.6, 89.6 * 0.1);
-    EXPECT_TRUE(std::isinf(DerSnr(ramp)));
-    EXPECT_EQ(DerSnr({1.0L, 1.0L, 1.0L, 1.0L}), 0.0L) << "too few samples";
+    EXPECT_NEAR(static_cast<double>(DerSnrNoise(noisy)), 0.01, 0.001);
+    EXPECT_EQ(DerSnrNoise(ramp), 0.0L);
+    EXPECT_EQ(DerSnrNoise({1.0L, 2.0L, 1.0L, 2.0L}), 0.0L) << "too few samples";
+}
+
+// A reading's lines do not count as its noise: against the standard it was taken of, only the
+// noise added to it is found; the best of several standards is the one used.
+TEST(ReadingNoiseTest, IsWhatTheBestFittingStandardLeaves) {
+    spectrometer::Spectrum lined;
+    lined.Init(3900.0L, 4500.0L, 600);
+    spectrometer::Spectrum other = lined;
+    for (std::size_t i = 0; i < lined.Values.size(); ++i) {
+        // Lines 3 Angstroms wide every 7: DER_SNR alone reads them as noise.
+        lined.Values[i] = 0.8L - (i % 7 < 3 ? 0.2L : 0.0L);
+        other.Values[i] = 0.8L - (i % 5 < 2 ? 0.2L : 0.0L);
+    }
+    std::mt19937 random(7);
+    std::normal_distribution<double> deviate(0.0, 0.01);
+    spectrometer::Spectrum reading = lined;
+    for (long double& v : reading.Values) v = 1.2L * v + deviate(random);
+    ASSERT_GT(DerSnrNoise(reading.Values), 0.1L) << "the lines pass for noise";
+
+    const auto noise = EstimateReadingNoise(reading, {&other, nullptr, &lined});
+    ASSERT_TRUE(noise);
+    EXPECT_NEAR(static_cast<double>(noise->Sigma), 0.01, 0.0015);
+    EXPECT_NEAR(static_cast<double>(noise->Level), 0.96, 0.02) << "the reading's median";
+
+    const auto none = EstimateReadingNoise(lined, {&lined});
+    ASSERT_TRUE(none);
+    EXPECT_TRUE(none->Noiseless()) << "a library spectrum against itself";
+    spectrometer::Spectrum elsewhere;
+    elsewhere.Init(5000.0L, 5100.0L, 100);
+    EXPECT_FALSE(EstimateReadingNoise(reading, {&elsewhere})) << "no standard covers the reading";
+    EXPECT_FALSE(EstimateReadingNoise(reading, {}));
 }
 
 }  // namespace

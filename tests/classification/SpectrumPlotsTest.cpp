@@ -168,7 +168,7 @@ TEST_F(SpectrumPlotsTest, PhotoGraysOfNegativeAndTooBrightIntensitiesAreBlackAnd
 }
 
 TEST_F(SpectrumPlotsTest, HugeIntensitiesRunOffThePlotAndDrawAtOnce) {
-    // 0.5, but 1e6 from 4100 to 4300 A: the trace leaves the plot at the top near 4100 A (column
+    // 0.5, but 1e6 from 4100 to 4300 A: the trace leaves its band at the top near 4100 A (column
     // offset 167) and comes back near 4300 A (offset 333); between them it lies far above the window.
     WriteSpectrum("U.SPC", "Bright", 3900, 4500, [](int w) { return w >= 4100 && w <= 4300 ? 1.0e6 : 0.5; });
     SpClassificationWindow& w = Open();
@@ -181,11 +181,11 @@ TEST_F(SpectrumPlotsTest, HugeIntensitiesRunOffThePlotAndDrawAtOnce) {
     EXPECT_EQ(Pixel(280, 100), White);
     for (const auto& [from, to, side] : {std::tuple{190, 205, "near 4100 A"}, std::tuple{355, 370, "near 4300 A"}}) {
         SCOPED_TRACE(side);
-        for (int y : {11, 100, 200}) {
-            // The steep flanks rise from the trace through the top band, clipped to the plot.
+        for (int y : {136, 200}) {
+            // The steep flanks rise from the trace to the top of the unknown's band, clipped there.
             EXPECT_TRUE(AreaHas(Rect{from, y, to, y + 1}, Black)) << "row " << y;
         }
-        EXPECT_FALSE(AreaHas(Rect{from, 5, to, 10}, Black)) << "nothing above the plot's frame";
+        EXPECT_FALSE(AreaHas(Rect{from, 30, to, 124}, Black)) << "nothing in the band above, over its ticks";
     }
 }
 
@@ -231,12 +231,16 @@ TEST_F(SpectrumPlotsTest, ContinuumMarksAreBlueWithTicksUntilBothAreSet) {
     EXPECT_EQ(RowsOf(180, 0, 436, Blue).size(), 60u) << "the right mark; the continuum ends just before it";
 }
 
-TEST_F(SpectrumPlotsTest, TheDifferenceTitleAndZeroLineAreDrawnWithoutSpectra) {
+TEST_F(SpectrumPlotsTest, TheDifferenceIsTheStandardMinusTheUnknownOverAZeroLine) {
+    WriteAtlas();
     SpClassificationWindow& w = Open();
+    ChooseAtlas();
+    LoadFlatUnknown(0.5);
     host.Click(w, BnDifference);
-    EXPECT_TRUE(AreaHas(Rect{35, 263, 200, 280}, Black)) << "\"Difference ( minus )\"";
+    ASSERT_TRUE(w.DifferenceOn);
+    EXPECT_TRUE(AreaHas(Rect{35, 263, 200, 280}, Black)) << "\"Difference (First minus Unknown)\"";
     EXPECT_EQ(Pixel(300, 335), Black);
-    EXPECT_TRUE(RowsOf(300, 261, 385, Red).empty());
+    EXPECT_EQ(RowsOf(300, 261, 385, Red), std::vector<int>{355}) << "0.3 - 0.5, 20 pixels below the zero line";
 }
 
 }  // namespace

@@ -48,5 +48,21 @@ TEST(MathHelpersTest, DegreesAndRadians) {
     EXPECT_NEAR(static_cast<double>(RadToDeg(DegToRad(23.4392911L))), 23.4392911, 1e-15);
 }
 
+TEST(MathHelpersTest, MedianOfUnorderedValues) {
+    struct Case {
+        std::vector<long double> Values;
+        long double Expected;
+    };
+    const std::vector<Case> cases = {
+        {{3.0L, 1.0L, 2.0L}, 2.0L},
+        {{4.0L, 1.0L, 3.0L, 2.0L}, 2.5L},
+        {{-1.0L, 5.0L}, 2.0L},
+        {{7.0L}, 7.0L},
+        {{}, 0.0L},
+    };
+    ASSERT_FALSE(cases.empty());
+    for (const Case& c : cases) EXPECT_EQ(Median(c.Values), c.Expected) << c.Values.size() << " values";
+}
+
 }  // namespace
 }  // namespace foundation

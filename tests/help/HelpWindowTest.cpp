@@ -177,20 +177,8 @@ TEST_F(HelpWindowTest, AFoundLineIsScrolledIntoViewAndResizingSetsTheRanges) {
     EXPECT_EQ(s->YRange, (100 * w.LineHeight - 240 + 40) / s->YUnit);
 }
 
-TEST_F(HelpWindowTest, TheKeysScrollTheTextAndAScreenReaderGetsAllOfIt) {
+TEST_F(HelpWindowTest, AScreenReaderGetsTheWholeTopicWhereTheViewShowsPartOfIt) {
     HelpWindow& w = OpenLong();
-    const platform::Scroller* s = w.GetScroller();
-    ASSERT_NE(s, nullptr);
-    const int line = w.LineHeight / s->YUnit;
-    host.Press(w, platform::Key::Down);
-    EXPECT_EQ(s->YPos, line);
-    host.Press(w, platform::Key::PageDown);
-    const int paged = s->YPos;
-    EXPECT_EQ(paged, line + 440 / s->YUnit - line) << "a page keeps one line of the last";
-    host.Press(w, platform::Key::Up);
-    EXPECT_EQ(s->YPos, paged - line);
-    for (int i = 0; i < 50; ++i) host.Press(w, platform::Key::PageDown);
-    EXPECT_EQ(s->YPos, s->YRange) << "not past the end";
     const std::string& all = w.AccessibleText();
     EXPECT_EQ(all.substr(0, 7), "line 0\n");
     EXPECT_NE(all.find("line 99\n"), std::string::npos);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <initializer_list>
 #include <iterator>
 #include <vector>
@@ -240,6 +241,58 @@ TEST(ScriptedWindows, AScrolledWindowPaintsInDocumentCoordinates) {
     EXPECT_EQ(w.GetScroller()->YPos, 3) << "kept within the range";
     w.SetScrollRange(0, 2);
     EXPECT_EQ(w.GetScroller()->YPos, 2) << "a smaller range moves the position back";
+}
+
+
+// Keys and the wheel scroll as the scroll bars do: a document of 20-pixel lines in a 100-pixel
+// client area shows 5 lines, so a page is 4 and a notch of the wheel 3.
+TEST(ScriptedWindows, KeysAndTheWheelScrollAWindowWithScrollBars) {
+    scripted::ScriptedHost host;
+    Document w;
+    w.Create();
+    w.CreateScroller(1, 20, 3, 30);
+    w.Show();
+    host.ProcessPending();
+    EXPECT_EQ(w.PageUnits(), 4);
+    struct Step {
+        const char* What;
+        std::function<void()> Do;
+        int X;
+        int Y;
+    };
+    const std::vector<Step> steps = {
+        {"Down", [&] { host.Press(w, Key::Down); }, 0, 1},
+        {"Page Down", [&] { host.Press(w, Key::PageDown); }, 0, 5},
+        {"the wheel towards the user", [&] { host.Wheel(w, -2); }, 0, 11},
+        {"Up", [&] { host.Press(w, Key::Up); }, 0, 10},
+        {"Page Up", [&] { host.Press(w, Key::PageUp); }, 0, 6},
+        {"the wheel away", [&] { host.Wheel(w, 1); }, 0, 3},
+        {"Right", [&] { host.Press(w, Key::Right); }, 1, 3},
+        {"Left", [&] { host.Press(w, Key::Left); }, 0, 3},
+        {"End", [&] { host.Press(w, Key::End); }, 0, 30},
+        {"Page Down at the end", [&] { host.Press(w, Key::PageDown); }, 0, 30},
+        {"Home", [&] { host.Press(w, Key::Home); }, 0, 0},
+        {"the wheel away at the top", [&] { host.Wheel(w, 3); }, 0, 0},
+        {"Return scrolls nothing", [&] { host.Press(w, Key::Return); }, 0, 0},
+    };
+    int ran = 0;
+    for (const Step& step : steps) {
+        step.Do();
+        EXPECT_EQ(w.GetScroller()->XPos, step.X) << step.What;
+        EXPECT_EQ(w.GetScroller()->YPos, step.Y) << step.What;
+        ++ran;
+    }
+    ASSERT_EQ(ran, 13);
+    // A unit larger than a notch's pixels scrolls one unit a notch.
+    w.CreateScroller(1, 100, 0, 5);
+    host.Wheel(w, -1);
+    EXPECT_EQ(w.GetScroller()->YPos, 1);
+    EXPECT_EQ(w.PageUnits(), 1) << "one unit shown: a page is still one";
+
+    Document plain;
+    plain.Create();
+    EXPECT_FALSE(plain.ScrollByKey(Key::PageDown)) << "no scroll bars";
+    host.Wheel(plain, 1);
 }
 
 

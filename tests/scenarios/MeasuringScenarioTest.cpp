@@ -225,5 +225,33 @@ TEST_F(Measuring, TheUncertaintyHalvesForAReadingCountedFourTimesAsLong) {
     EXPECT_NEAR(uncertainties[0] / uncertainties[1], 2.0, 0.3) << uncertainties[0] << " and " << uncertainties[1];
 }
 
+// The "+/-" is the noise of a reading judged against the atlas in use: none without an atlas, and
+// none for a library spectrum, which has no noise.
+TEST_F(Measuring, OnlyAReadingBesideAnAtlasShowsAnUncertainty) {
+    CopyMainSequenceAtlas();
+    auto& window = OpenClassification(StartFreeRun());
+    const std::string command = std::string("\"") + ORVE_DATA_TOOL + "\" simulate --spectrum \"" +
+                                BundledFile("A0V.SPC").string() + "\" --mag 9 --steps 25 --seed 3 --out READING.CSP > /dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    const auto measureHGamma = [&](const char* file) {
+        window.LoadUnknown(file, file);
+        host().ProcessPending();
+        const Samples spectrum(fs::current_path() / file);
+        host().Mouse(window, Action::DoubleClick, MouseButton::Left, At(ColumnOf(4340), MiddleBaseline, 50));
+        return MeasureAndCheck(window, spectrum, 4308, 4374, MiddleBaseline).Uncertainty;
+    };
+    EXPECT_EQ(measureHGamma("READING.CSP"), "") << "no atlas loaded";
+
+    host().ScriptDialog("ATLAS_SELECT", [](DialogDriver& d) { d.Press(IdOk); });
+    host().Command(window, cls::CmAtlas);
+    const std::string reading = measureHGamma("READING.CSP");
+    ASSERT_EQ(reading.rfind("+/- ", 0), 0u) << reading;
+    // 25 steps of a 9th magnitude A0 V: about 1.1 Angstroms over 30 readings.
+    EXPECT_NEAR(std::stod(reading.substr(4)), 1.1, 0.3) << reading;
+
+    EXPECT_EQ(measureHGamma("A0V.SPC"), "") << "the library spectrum itself";
+    EXPECT_TRUE(host().AllScriptsUsed()) << host().UnusedScripts();
+}
+
 }  // namespace
 }  // namespace scenarios

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "SpectrumFit.h"
 #include "SpectrumProblem.h"
 #include "options/ExerciseOptions.h"
 #include "classification/AtlasFileLine.h"
 #include "classification/SpAtlasWindow.h"
+#include "classification/SpectrumFit.h"
 #include "foundation/FileNames.h"
 #include "foundation/NumberText.h"
 #include "foundation/TextCase.h"
@@ -35,7 +35,7 @@ struct Standard {
 
 struct Ranked {
     const Standard* Of;
-    SpectrumFit Fit;
+    classification::SpectrumFit Fit;
 };
 
 std::string InDirectory(const std::string& directory, const std::string& name) {
@@ -127,7 +127,7 @@ int RunClassify(const ClassifyCommand& command, std::ostream& out, std::ostream&
         }
         std::vector<Ranked> ranking;
         for (const Standard& standard : standards) {
-            if (const auto fit = FitStandard(spectrum, standard.Spectrum)) ranking.push_back({&standard, *fit});
+            if (const auto fit = classification::FitStandard(spectrum, standard.Spectrum)) ranking.push_back({&standard, *fit});
         }
         // Stable: of two equal fits the earlier standard in the atlases comes first.
         std::stable_sort(ranking.begin(), ranking.end(),

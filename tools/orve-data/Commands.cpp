@@ -8,9 +8,8 @@
 #include "foundation/Clock.h"
 #include "foundation/FileNames.h"
 #include "foundation/NumberText.h"
-#include "foundation/Poisson.h"
 #include "foundation/RandomGenerator.h"
-#include "spectrometer/PhotonReading.h"
+#include "spectrometer/SimulatedReading.h"
 #include "spectrometer/Spectrum.h"
 #include "spectrometer/SpectrumWriter.h"
 
@@ -22,11 +21,6 @@ using foundation::RealToText;
 // The exercise's default wavelength range, which every reading of the tool covers.
 constexpr long double WavelengthStart = 3900.0L;
 constexpr long double WavelengthEnd = 4500.0L;
-
-// The star is centred in the slit.
-constexpr long double CentredInSlit = 1.0L;
-// The tool draws no plot.
-constexpr std::int16_t NoPlotBase = 0;
 
 // The loaded spectrum, or nothing after telling why it could not be read.
 bool LoadOrComplain(const std::string& path, spectrometer::Spectrum& spectrum, std::ostream& err) {
@@ -69,21 +63,12 @@ int RunSimulate(const SimulateCommand& command, std::ostream& out, std::ostream&
     const foundation::SystemClock clock;
     foundation::RandomGenerator rng;
     spectrometer::PhotonReading reading;
-    const spectrometer::PhotonOptions options{command.BaseMagnitude, command.SkyMagnitude, WavelengthStart,
-                                              WavelengthEnd};
-    reading.Prepare(options, name, command.Magnitude, CentredInSlit, std::move(spectrum), NoPlotBase);
-    foundation::InitPoisson(command.Seed, reading.Poisson, rng, clock);
-
-    reading.Start(WavelengthStart, clock);
-    std::int32_t steps = 0;
-    spectrometer::StepResult result;
-    while (steps < command.Steps) {
-        result = reading.Step(command.Photons, rng);
-        ++steps;
-        if (result.LimitExceeded) break;
-    }
-    reading.Stop(clock);
-    if (result.LimitExceeded) {
+    const spectrometer::ReadingRequest request{
+        {command.BaseMagnitude, command.SkyMagnitude, WavelengthStart, WavelengthEnd},
+        name, command.Magnitude, command.Photons, command.Steps, command.Seed};
+    const spectrometer::ReadingCounted counted = spectrometer::TakeReading(reading, request, std::move(spectrum), rng, clock);
+    const std::int32_t steps = counted.Steps;
+    if (counted.LimitExceeded) {
         out << "S/N passed 1000 at step " << steps << ": counting stopped there, as the spectrometer stops it.\n";
     }
 

@@ -27,6 +27,8 @@ public:
     void Beep() override {}
     platform::CursorKind SetCursor(platform::CursorKind cursor) override;
     int SystemPaletteEntries(int count) const override { return count; }
+    // A console has no screen to place windows on.
+    platform::Rect ScreenArea() const override { return platform::Rect{}; }
     const foundation::Clock& Clock() const override { return clock_; }
 
     // No windows: calling these is a fault of the tool.

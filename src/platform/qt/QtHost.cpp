@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QPointer>
+#include <QScreen>
 
 #include "platform/Window.h"
 #include "platform/qt/FigureWriter.h"
@@ -16,6 +17,7 @@
 #include "platform/qt/QtSaveDialog.h"
 #include "platform/qt/QtWindowPeer.h"
 #include "platform/qt/RasterCanvas.h"
+#include "platform/qt/StackingWatch.h"
 
 namespace platform::qt {
 
@@ -46,13 +48,16 @@ QWidget* OwnerFor(const Window* preferred) {
 
 // The keyboard goes back to the owner when a modal window closes, as on the platform the exercise
 // comes from: a window manager does not always give it back, and the menu keys then do nothing.
+// The windows it owns go above it again, since the window manager raises the owner it activates.
 void ReturnFocus(const QPointer<QWidget>& owner) {
-    if (OnScreen(owner)) owner->activateWindow();
+    if (!OnScreen(owner)) return;
+    owner->activateWindow();
+    QtWindowPeer::RaiseOwnedOf(owner);
 }
 
 }  // namespace
 
-QtHost::QtHost() {
+QtHost::QtHost() : stacking_(std::make_unique<StackingWatch>()) {
     // The program ends only through EndMessageLoop, never because a last window was closed.
     QGuiApplication::setQuitOnLastWindowClosed(false);
     QAccessible::installFactory(&QtWindowPeer::AccessibleClient);
@@ -101,6 +106,13 @@ int QtHost::ShowMessageBox(const std::string& text, const std::string& caption, 
 }
 
 void QtHost::Beep() { QApplication::beep(); }
+
+Rect QtHost::ScreenArea() const {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return Rect{};
+    const QRect area = screen->availableGeometry();
+    return Rect::FromSize(area.x(), area.y(), area.width(), area.height());
+}
 
 CursorKind QtHost::SetCursor(CursorKind cursor) {
     const CursorKind before = cursor_;

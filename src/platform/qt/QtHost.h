@@ -12,6 +12,7 @@
 namespace platform::qt {
 
 class QtDialog;
+class StackingWatch;
 
 // The real window system: Qt widgets on the screen. Construct it once a QApplication exists.
 class QtHost final : public Host {
@@ -28,6 +29,7 @@ public:
     CursorKind SetCursor(CursorKind cursor) override;
     // A true-colour screen has every entry asked for.
     int SystemPaletteEntries(int count) const override { return count; }
+    Rect ScreenArea() const override;
     const foundation::Clock& Clock() const override { return clock_; }
     std::unique_ptr<Canvas> CreateMemoryCanvas(int width, int height) override;
     void ShowModeless(Dialog& dialog) override;
@@ -51,6 +53,7 @@ private:
     SpawnedPrograms programs_;
     // Parent of the windows waiting for deletion, so that none outlives the host.
     QObject doomed_;
+    std::unique_ptr<StackingWatch> stacking_;
 };
 
 }  // namespace platform::qt

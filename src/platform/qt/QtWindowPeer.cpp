@@ -1,5 +1,6 @@
 #include "platform/qt/QtWindowPeer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -13,12 +14,15 @@
 #include <tuple>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
 #include <QPixmap>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include "platform/Resources.h"
 #include "platform/qt/IconImages.h"
@@ -47,6 +51,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override { peer_.Mouse(*event); }
     void mouseDoubleClickEvent(QMouseEvent* event) override { peer_.Mouse(*event); }
     void mouseMoveEvent(QMouseEvent* event) override { peer_.Mouse(*event); }
+    void wheelEvent(QWheelEvent* event) override { peer_.Wheel(*event); }
     void keyPressEvent(QKeyEvent* event) override {
         if (!peer_.Key(*event, true)) QWidget::keyPressEvent(event);
     }
@@ -83,6 +88,33 @@ protected:
         if (event->type() == QEvent::WindowStateChange) peer_.StateChanged();
         if (event->type() == QEvent::ActivationChange && isActiveWindow()) peer_.RaiseOwned();
     }
+    void moveEvent(QMoveEvent* event) override {
+        QWidget::moveEvent(event);
+        peer_.FrameMoved();
+    }
+
+public:
+    QtWindowPeer& Peer() const { return peer_; }
+
+private:
+    QtWindowPeer& peer_;
+};
+
+// The window manager brings a window to the front when it is clicked, anywhere: in the client
+// area, on a button, in the menu bar, and again when one of its menus closes. Its owned windows go
+// above it again at once.
+class QtWindowPeer::RaiseFilter final : public QObject {
+public:
+    RaiseFilter(QtWindowPeer& peer, QObject* parent) : QObject(parent), peer_(peer) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress) peer_.KeepOwnedAbove();
+        if (event->type() == QEvent::Hide && qobject_cast<QMenu*>(watched) != nullptr) {
+            QTimer::singleShot(0, this, [this] { peer_.KeepOwnedAbove(); });
+        }
+        return QObject::eventFilter(watched, event);
+    }
 
 private:
     QtWindowPeer& peer_;
@@ -108,6 +140,39 @@ QAccessibleInterface* QtWindowPeer::AccessibleClient(const QString& className, Q
     return nullptr;
 }
 
+namespace {
+
+std::vector<QtWindowPeer*>& LivePeers() {
+    static std::vector<QtWindowPeer*> peers;
+    return peers;
+}
+
+}  // namespace
+
+void QtWindowPeer::KeepOwnedAboveIn(const std::vector<std::uint64_t>& order) {
+    const auto at = [&order](const QWidget* frame) {
+        const auto it = std::find(order.begin(), order.end(), static_cast<std::uint64_t>(frame->winId()));
+        return it == order.end() ? -1 : static_cast<int>(it - order.begin());
+    };
+    for (QtWindowPeer* peer : LivePeers()) {
+        if (peer->destroyed_ || !peer->frame_ || !peer->frame_->isVisible() || peer->frame_->isMinimized()) continue;
+        const int owner = at(peer->frame_);
+        if (owner < 0) continue;
+        bool below = false;
+        peer->window_.ForEachOwned([&](Window& owned) {
+            const auto* p = dynamic_cast<const QtWindowPeer*>(owned.Peer());
+            if (p == nullptr || !p->frame_ || !owned.IsVisible() || owned.IsMinimized()) return;
+            const int index = at(p->frame_);
+            below |= index >= 0 && index < owner;
+        });
+        if (below) peer->RaiseOwned();
+    }
+}
+
+void QtWindowPeer::RaiseOwnedOf(QWidget* frame) {
+    if (auto* f = dynamic_cast<FrameWidget*>(frame)) f->Peer().RaiseOwned();
+}
+
 void QtWindowPeer::Dispatch(const std::function<void()>& handler) {
     if (destroyed_) return;
     const QPointer<QWidget> outer = Handling();
@@ -124,6 +189,7 @@ QWidget* QtWindowPeer::ClientOf(const Window* window) {
 
 QtWindowPeer::QtWindowPeer(Window& window)
     : window_(window), canvas_(window.Attr.Client.Width(), window.Attr.Client.Height(), ScreenScale()) {
+    LivePeers().push_back(this);
     const Window::Attributes& attr = window.Attr;
     canvas_.Fill(attr.Background);
     QWidget* parentClient = ClientOf(window.Parent());
@@ -154,6 +220,10 @@ QtWindowPeer::QtWindowPeer(Window& window)
                 Dispatch([this, command] { window_.OnCommand(command); });
             });
             layout->setMenuBar(menuBar_->Bar());
+            auto* raise = new RaiseFilter(*this, menuBar_->Bar());
+            menuBar_->Bar()->installEventFilter(raise);
+            for (QMenu* popup : menuBar_->Bar()->findChildren<QMenu*>()) popup->installEventFilter(raise);
+            for (QMenuBar* right : menuBar_->Bar()->findChildren<QMenuBar*>()) right->installEventFilter(raise);
         }
         frame_->setWindowTitle(ToQString(window.Title()));
         if (!attr.IconName.empty()) {
@@ -168,6 +238,7 @@ QtWindowPeer::QtWindowPeer(Window& window)
     } else {
         client_->setFixedSize(attr.Client.Width(), attr.Client.Height());
     }
+    client_->installEventFilter(new RaiseFilter(*this, client_));
     // All the drawing of a message reaches the screen in one update of the areas it changed.
     canvas_.SetChangeListener([this] {
         if (flushQueued_ || !client_) return;
@@ -178,6 +249,7 @@ QtWindowPeer::QtWindowPeer(Window& window)
 }
 
 QtWindowPeer::~QtWindowPeer() {
+    std::erase(LivePeers(), this);
     canvas_.SetChangeListener(nullptr);
     timers_.clear();
     menuBar_.reset();
@@ -301,6 +373,22 @@ void QtWindowPeer::MouseNow(const QMouseEvent& event) {
     }
 }
 
+void QtWindowPeer::Wheel(const QWheelEvent& event) {
+    // Whole notches of 120, added up for wheels and pads that turn in smaller steps.
+    constexpr int Notch = 120;
+    wheelAngle_ += event.angleDelta().y();
+    const int notches = wheelAngle_ / Notch;
+    if (notches == 0) return;
+    wheelAngle_ -= notches * Notch;
+    Dispatch([this, notches] { window_.OnWheel(notches); });
+}
+
+void QtWindowPeer::KeepOwnedAbove() {
+    const Window* top = &window_;
+    while ((top->Attr.Style & StyleChild) != 0 && top->Parent() != nullptr) top = top->Parent();
+    if (auto* peer = dynamic_cast<QtWindowPeer*>(top->Peer())) peer->RaiseOwned();
+}
+
 namespace {
 
 std::optional<platform::Key> WindowKey(int qtKey) {
@@ -308,6 +396,7 @@ std::optional<platform::Key> WindowKey(int qtKey) {
         {Qt::Key_Up, platform::Key::Up},         {Qt::Key_Down, platform::Key::Down},
         {Qt::Key_Left, platform::Key::Left},     {Qt::Key_Right, platform::Key::Right},
         {Qt::Key_PageUp, platform::Key::PageUp}, {Qt::Key_PageDown, platform::Key::PageDown},
+        {Qt::Key_Home, platform::Key::Home},     {Qt::Key_End, platform::Key::End},
         {Qt::Key_Plus, platform::Key::Plus},     {Qt::Key_Minus, platform::Key::Minus},
         {Qt::Key_Return, platform::Key::Return}, {Qt::Key_Enter, platform::Key::Return},
     };
@@ -387,7 +476,7 @@ void QtWindowPeer::CloseRequested() {
 void QtWindowPeer::RaiseOwned() {
     window_.ForEachOwned([](Window& owned) {
         auto* peer = dynamic_cast<QtWindowPeer*>(owned.Peer());
-        if (!owned.IsVisible() || peer == nullptr || !peer->frame_) return;
+        if (!owned.IsVisible() || owned.IsMinimized() || peer == nullptr || !peer->frame_) return;
         peer->frame_->raise();
         peer->RaiseOwned();
     });
@@ -395,6 +484,13 @@ void QtWindowPeer::RaiseOwned() {
 
 void QtWindowPeer::StateChanged() {
     if (frame_) window_.MinimizedFromOutside(frame_->isMinimized());
+}
+
+void QtWindowPeer::FrameMoved() {
+    if (!settled_ || destroyed_ || !frame_ || !frame_->isVisible() || frame_->isMinimized()) return;
+    const QPoint at = frame_->pos();
+    const Rect& client = window_.Attr.Client;
+    if (at.x() != client.Left || at.y() != client.Top) window_.MovedFromOutside(Point{at.x(), at.y()});
 }
 
 void QtWindowPeer::Show() {
@@ -410,7 +506,9 @@ void QtWindowPeer::Show() {
             // put the client, not the frame, at the position: move again once the frame is known.
             placed_ = true;
             QTimer::singleShot(FramePlacementDelayMs, frame_, [this] {
-                if (frame_) frame_->move(window_.Attr.Client.Left, window_.Attr.Client.Top);
+                if (!frame_) return;
+                frame_->move(window_.Attr.Client.Left, window_.Attr.Client.Top);
+                settled_ = true;
             });
         }
     }
@@ -424,9 +522,29 @@ void QtWindowPeer::Minimize() {
     if (frame_) frame_->showMinimized();
 }
 
+void QtWindowPeer::Activate() {
+    QWidget* outer = Outer();
+    if (outer == nullptr || !outer->isVisible()) return;
+    outer->raise();
+    outer->activateWindow();
+}
+
 bool QtWindowPeer::IsMinimized() const { return frame_ && frame_->isMinimized(); }
 
 bool QtWindowPeer::IsVisible() const { return client_ && client_->isVisible(); }
+
+Rect QtWindowPeer::FrameOnScreen() const {
+    if (!client_) return window_.Attr.Client;
+    const QRect r = frame_ ? frame_->frameGeometry()
+                           : QRect(client_->mapToGlobal(QPoint(0, 0)), client_->size());
+    return Rect::FromSize(r.x(), r.y(), r.width(), r.height());
+}
+
+Point QtWindowPeer::ClientOnScreen() const {
+    if (!client_) return Point{window_.Attr.Client.Left, window_.Attr.Client.Top};
+    const QPoint at = client_->mapToGlobal(QPoint(0, 0));
+    return Point{at.x(), at.y()};
+}
 
 void QtWindowPeer::TitleChanged() {
     if (frame_) frame_->setWindowTitle(ToQString(window_.Title()));
@@ -472,6 +590,7 @@ void QtWindowPeer::ButtonsChanged() {
         QPointer<QPushButton>& button = buttons_[b.Id];
         if (!button) {
             button = new QPushButton(client_);
+            button->installEventFilter(new RaiseFilter(*this, button));
             // Tab reaches every button and Space presses it; a click leaves the focus where it was,
             // and the keys the window uses go to the window, also from a button with the focus.
             button->setFocusPolicy(Qt::TabFocus);
@@ -547,6 +666,9 @@ void QtWindowPeer::ScrollerChanged() {
         bar->setRange(0, range);
         bar->setValue(pos);
     }
+    // A click in a bar's trough moves a page, as Page Up and Down do.
+    if (verticalBar_) verticalBar_->setPageStep(window_.PageUnits());
+    if (horizontalBar_) horizontalBar_->setPageStep(std::max(window_.Attr.Client.Width() / s->XUnit - 1, 1));
 }
 
 void QtWindowPeer::SetCapture(bool captured) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include <QMenuBar>
 #include <QPointer>
@@ -20,6 +22,7 @@ class QAccessibleInterface;
 class QKeyEvent;
 class QRegion;
 class QMouseEvent;
+class QWheelEvent;
 
 namespace platform::qt {
 
@@ -42,8 +45,11 @@ public:
     void Show() override;
     void Hide() override;
     void Minimize() override;
+    void Activate() override;
     bool IsMinimized() const override;
     bool IsVisible() const override;
+    Rect FrameOnScreen() const override;
+    Point ClientOnScreen() const override;
     void TitleChanged() override;
     void MenuChanged() override;
     void SystemCloseChanged() override;
@@ -68,12 +74,18 @@ public:
     static QWidget* HandlingFrame();
     // The accessibility factory the host installs: client areas are canvases.
     static QAccessibleInterface* AccessibleClient(const QString& className, QObject* object);
+    // Puts the windows owned by the program's window in this Qt window above it again.
+    static void RaiseOwnedOf(QWidget* frame);
+    // Every owner that the window manager's stacking order (X window ids, from the bottom up) puts
+    // above a window it owns puts its owned windows above it again.
+    static void KeepOwnedAboveIn(const std::vector<std::uint64_t>& order);
 
 private:
     class ClientWidget;
     class FrameWidget;
     class DoubleClickFilter;
     class ButtonKeyFilter;
+    class RaiseFilter;
 
     Qt::WindowFlags FrameFlags() const;
     // The widget that is shown and hidden: the frame of a top-level window, the client of a child.
@@ -89,6 +101,9 @@ private:
     // A held button reports pressed, released and double-clicked instead of clicked.
     void ConnectHeld(QPushButton& button, int id);
     void Mouse(const QMouseEvent& event);
+    void Wheel(const QWheelEvent& event);
+    // A click in a window brings it to the front: the windows of its top-level owner go above it.
+    void KeepOwnedAbove();
     // False for keys the program does not use. `down` for a press, false for a release.
     bool Key(const QKeyEvent& event, bool down);
     void ClientResized();
@@ -97,6 +112,7 @@ private:
     void Dispatch(const std::function<void()>& handler);
     void CloseRequested();
     void StateChanged();
+    void FrameMoved();
     // The owner came to the front: its owned windows go above it again.
     void RaiseOwned();
 
@@ -109,6 +125,9 @@ private:
     std::map<int, std::unique_ptr<PeriodicTimer>> timers_;
     bool paintQueued_ = false;
     bool placed_ = false;
+    // The first placement is done: later moves of the frame are the user's.
+    bool settled_ = false;
+    int wheelAngle_ = 0;
     static constexpr int FramePlacementDelayMs = 100;
     static constexpr int MinimumResizedClient = 60;
     static constexpr int FocusFrameWidth = 2;

@@ -31,9 +31,28 @@ public:
         if (!wasShown) host_.RequestPaint(window_);
     }
     void Hide() override { visible_ = false; }
-    void Minimize() override { minimized_ = true; }
+    void Minimize() override {
+        minimized_ = true;
+        if (host_.active_ == &window_) host_.active_ = nullptr;
+    }
+    void Activate() override {
+        if (visible_ && !minimized_) host_.active_ = &window_;
+    }
     bool IsMinimized() const override { return minimized_; }
     bool IsVisible() const override { return visible_ && !gone_; }
+    // A frame of the usual size: 4-pixel borders, a 20-pixel title, the menu bar and scroll bars.
+    Rect FrameOnScreen() const override {
+        const Rect& c = window_.Attr.Client;
+        if ((window_.Attr.Style & StyleChild) != 0) return c;
+        const int scrollBar = (window_.Attr.Style & StyleVScroll) != 0 ? ScrollBarWidth : 0;
+        return Rect::FromSize(c.Left, c.Top, c.Width() + 2 * Border + scrollBar,
+                              c.Height() + Border + Title + MenuHeight() + Border);
+    }
+    Point ClientOnScreen() const override {
+        const Rect& c = window_.Attr.Client;
+        if ((window_.Attr.Style & StyleChild) != 0) return Point{c.Left, c.Top};
+        return Point{c.Left + Border, c.Top + Border + Title + MenuHeight()};
+    }
     void TitleChanged() override {}
     void MenuChanged() override {}
     void SystemCloseChanged() override {}
@@ -53,6 +72,10 @@ public:
 
     void Fill() { canvas_.Fill(window_.Attr.Background); }
     std::vector<Rect> TakeChanges() { return canvas_.TakeChanges(); }
+    static constexpr int Border = 4;
+    static constexpr int Title = 20;
+    static constexpr int ScrollBarWidth = 16;
+    int MenuHeight() const { return window_.Attr.MenuName.empty() ? 0 : 20; }
     bool Gone() const { return gone_; }
 
 private:
@@ -252,6 +275,7 @@ void ScriptedHost::KillTimer(Window& owner, int id) {
 }
 
 void ScriptedHost::Forget(Window& window) {
+    if (active_ == &window) active_ = nullptr;
     std::erase_if(timers_, [&](const Timer& t) { return t.Owner == &window; });
     std::erase_if(timerTicks_, [&](const auto& entry) { return entry.first.first == &window; });
     std::erase(paintQueue_, &window);
@@ -359,6 +383,16 @@ void ScriptedHost::Scroll(Window& window, int x, int y) {
     ProcessPending();
 }
 
+void ScriptedHost::Wheel(Window& window, int notches) {
+    window.OnWheel(notches);
+    ProcessPending();
+}
+
+void ScriptedHost::Drag(Window& window, Point at) {
+    window.MovedFromOutside(at);
+    ProcessPending();
+}
+
 void ScriptedHost::Press(Window& window, Key key) {
     window.OnKey(key);
     ProcessPending();
@@ -375,7 +409,9 @@ void ScriptedHost::Resize(Window& window, int width, int height) {
 }
 
 void ScriptedHost::Restore(Window& window) {
+    // As the user brings it back, by its icon or Alt+Tab: it comes to the front.
     window.Show();
+    window.Activate();
     ProcessPending();
 }
 

@@ -106,6 +106,8 @@ public:
     const std::vector<std::string>& DialogsRun() const { return dialogsRun_; }
     int BeepCount() const { return beeps_; }
     CursorKind Cursor() const { return cursor_; }
+    // The window last brought to the front by the program or the user, or null.
+    const Window* ActiveWindow() const { return active_; }
     void SetPaletteEntries(int entries) { paletteEntries_ = entries; }
 
     VirtualClock& Time() { return clock_; }
@@ -165,6 +167,10 @@ public:
     void WindowManagerMinimize(Window& window);
     // The user moves the scroll bars to these positions.
     void Scroll(Window& window, int x, int y);
+    // The mouse wheel over the window, `notches` away from the user (negative: towards).
+    void Wheel(Window& window, int notches);
+    // The user drags the window by its title bar: its frame's top left goes to `at`.
+    void Drag(Window& window, Point at);
 
     bool LoopEnded() const { return loopEnded_; }
     int LoopCode() const { return loopCode_; }
@@ -186,6 +192,8 @@ public:
     void Beep() override { ++beeps_; }
     CursorKind SetCursor(CursorKind cursor) override;
     int SystemPaletteEntries(int count) const override;
+    Rect ScreenArea() const override { return screen_; }
+    void SetScreenArea(const Rect& area) { screen_ = area; }
     const foundation::Clock& Clock() const override { return clock_; }
     std::unique_ptr<Canvas> CreateMemoryCanvas(int width, int height) override;
     void ShowModeless(Dialog& dialog) override;
@@ -252,7 +260,9 @@ private:
     std::vector<std::string> installed_;
     std::vector<StartedProgram> programs_;
     CursorKind cursor_ = CursorKind::Arrow;
+    const Window* active_ = nullptr;
     int paletteEntries_ = 20;
+    Rect screen_ = Rect::FromSize(0, 0, 1280, 1024);
     int beeps_ = 0;
     bool loopEnded_ = false;
     int loopCode_ = 0;

@@ -1,10 +1,12 @@
-#include "SpectrumFit.h"
+#include "classification/SpectrumFit.h"
+
+#include "foundation/MathHelpers.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-namespace orvedata {
+namespace classification {
 
 std::optional<SpectrumFit> FitStandard(const spectrometer::Spectrum& spectrum, const spectrometer::Spectrum& standard) {
     const long double from = std::max(spectrum.X0, standard.X0);
@@ -49,10 +51,16 @@ std::optional<SpectrumFit> FitStandard(const spectrometer::Spectrum& spectrum, c
     fit.Tilt = (mm * omx - mmx * om) / determinant;
     fit.Samples = static_cast<int>(points.size());
     long double squares = 0.0L;
+    std::vector<long double> observed;
+    observed.reserve(points.size());
+    fit.Residuals.reserve(points.size());
     for (const Point& p : points) {
         const long double residual = p.Observed - p.Model * (fit.Scale + fit.Tilt * p.X);
         squares += residual * residual;
+        fit.Residuals.push_back(residual);
+        observed.push_back(p.Observed);
     }
+    fit.MedianSignal = foundation::Median(std::move(observed));
     // A spectrum without light there (a dark reading) matches every standard alike: no fit.
     const long double mean = observedSum / static_cast<long double>(points.size());
     if (!(mean > 0.0L)) return std::nullopt;
@@ -60,4 +68,4 @@ std::optional<SpectrumFit> FitStandard(const spectrometer::Spectrum& spectrum, c
     return fit;
 }
 
-}  // namespace orvedata
+}  // namespace classification
