@@ -5,6 +5,10 @@ set(ORVE_DIST ${PROJECT_SOURCE_DIR}/dist)
 set(ORVE_DIST_OUT ${PROJECT_BINARY_DIR}/dist)
 set(ORVE_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/orve-spectra)
 set(ORVE_ICON_SIZES 16 22 24 32 48 64 128 256)
+# Two packages: the program for every machine, and the instructor's answer key and guide for the
+# instructor's machine only (students have every file of the program's package).
+set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME program)
+set(ORVE_INSTRUCTOR_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/orve-spectra-instructor)
 
 install(TARGETS orve-spectra orve-data RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
@@ -31,6 +35,9 @@ endforeach()
 install(FILES ${ORVE_DIST_OUT}/orve-spectra.1.gz ${ORVE_DIST_OUT}/orve-data.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${ORVE_DIST_OUT}/changelog.gz DESTINATION ${ORVE_DOC_DIR})
+install(FILES ${PROJECT_SOURCE_DIR}/docs/answer-key.md ${PROJECT_SOURCE_DIR}/docs/instructor-guide.md
+              ${ORVE_DIST}/copyright ${ORVE_DIST_OUT}/changelog.gz
+        DESTINATION ${ORVE_INSTRUCTOR_DOC_DIR} COMPONENT instructor)
 
 set(icons)
 foreach(size ${ORVE_ICON_SIZES})
@@ -45,8 +52,9 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME orve-spectra)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "ORVE Stellar Spectra developers <orve-spectra@example.org>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "stellar spectra laboratory exercise for astronomy courses")
-string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
+# Each package's first line is its own synopsis: no package-wide summary is put before it.
+string(CONCAT CPACK_COMPONENT_PROGRAM_DESCRIPTION
+    "stellar spectra laboratory exercise for astronomy courses\n"
     "Students point a simulated telescope at real star fields, take spectra\n"
     "with a simulated photon-counting spectrometer and classify unknown spectra\n"
     "against the standards of a spectral atlas. An instructor configures the\n"
@@ -60,4 +68,16 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL program instructor)
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_NAME orve-spectra)
+set(CPACK_DEBIAN_INSTRUCTOR_PACKAGE_NAME orve-spectra-instructor)
+set(CPACK_DEBIAN_INSTRUCTOR_PACKAGE_ARCHITECTURE all)
+set(CPACK_DEBIAN_INSTRUCTOR_PACKAGE_SHLIBDEPS OFF)
+set(CPACK_DEBIAN_INSTRUCTOR_PACKAGE_DEPENDS "orve-spectra (= ${PROJECT_VERSION})")
+string(CONCAT CPACK_COMPONENT_INSTRUCTOR_DESCRIPTION
+    "instructor's answer key and guide for the stellar spectra exercise\n"
+    "The types of the exercise's unknown spectra, and a guide for teachers to\n"
+    "the options, the pace of readings and the set-up of a room of machines.\n"
+    "For the instructor's machine only: students should not have it.")
 include(CPack)

@@ -8,8 +8,10 @@
 
 #include "options/AppSettings.h"
 #include "app/ExerciseDirectory.h"
+#include "app/RoomConfiguration.h"
 #include "app/SpectraApplication.h"
 #include "app/StartArguments.h"
+#include "platform/Host.h"
 #include "platform/MessageBox.h"
 #include "platform/qt/QtHost.h"
 
@@ -27,7 +29,7 @@ int main(int argc, char* argv[]) {
     const app::StartArguments start = app::ParseStartArguments(std::vector<std::string>(argv + 1, argv + argc));
     if (!start.Error.empty()) {
         std::cerr << "orve-spectra: " << start.Error << "\nTry 'orve-spectra --help'.\n";
-        return 2;
+        return platform::ExitBadCommandLine;
     }
     if (start.ShowHelp) {
         std::cout << app::StartUsage("orve-spectra");
@@ -46,7 +48,8 @@ int main(int argc, char* argv[]) {
     std::error_code ec;
     app::ExerciseDirectoryChoice place = app::ChooseExerciseDirectory(
         start.ExerciseDirectory, std::filesystem::current_path(ec), BundledData(),
-        app::UserExerciseDirectory(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
+        app::UserExerciseDirectory(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")),
+        app::ReadRoomConfiguration(std::getenv("XDG_CONFIG_DIRS"), std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));
     if (place.Error.empty()) {
         std::filesystem::current_path(place.Directory, ec);
         if (ec) place.Error = "The exercise directory " + place.Directory.string() + " cannot be entered: " + ec.message() + ".";
@@ -54,7 +57,7 @@ int main(int argc, char* argv[]) {
     if (!place.Error.empty()) {
         std::cerr << "orve-spectra: " << place.Error << "\n";
         host.ShowMessageBox(place.Error, "Exercise Directory", platform::MbOk | platform::MbIconStop);
-        return 1;
+        return platform::ExitUnusableDirectory;
     }
     app::SpectraApplication application(host);
     return application.Run();

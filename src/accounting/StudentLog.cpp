@@ -7,6 +7,7 @@
 #include "foundation/NumberText.h"
 #include "foundation/TextFile.h"
 #include "platform/Host.h"
+#include "platform/MessageBox.h"
 
 namespace accounting {
 
@@ -60,11 +61,23 @@ void StudentLog::AddRecordLines(std::vector<std::string>& lines, const foundatio
 }
 
 // A whole block at once: programs sharing one exercise directory write to the same log.
-void StudentLog::AppendBlock(const std::vector<std::string>& lines) const {
+void StudentLog::AppendBlock(const std::vector<std::string>& lines) {
     std::string block;
     for (const std::string& line : lines) block.append(line).append(foundation::LineEnd);
     const foundation::SaveResult result = foundation::AppendFileContents(logFileName_, block);
-    if (result.WriteFailed) platform::IoErrorExit(foundation::ResolveFileName(logFileName_), result.Result);
+    if (!result.Saved()) ReportUnwritable(result.Result);
+}
+
+// The students work on without a record of their session; the instructor, told by them, can
+// mend the file's rights. Said once a run, at the first block that fails.
+void StudentLog::ReportUnwritable(int result) {
+    if (reported_) return;
+    reported_ = true;
+    platform::MessageBox("The log file " + foundation::ResolveFileName(logFileName_) +
+                             " cannot be written:\r\nIOResult = " + foundation::IoResultText(result) +
+                             "\r\n\r\nYour session is not recorded; your work goes on.\r\n"
+                             "Please tell your instructor.",
+                         "Log File", platform::MbOk | platform::MbIconExclamation);
 }
 
 }  // namespace accounting

@@ -14,7 +14,8 @@ inline constexpr std::string_view SpectraProgramId = "ORVE_Spe";
 
 // The log file of who worked at which table, when and for how long: a login block when the
 // exercise starts and a logout block with the elapsed time when the students quit. The file only
-// ever grows; when it cannot be opened or created the block is silently not written.
+// ever grows. A block that cannot be written (no right to the file, a full disk) is told once,
+// with the file and the reason, and the exercise goes on.
 class StudentLog {
 public:
     // StartTime is the clock now. `login` is not owned and may be null (then nothing is written).
@@ -31,7 +32,8 @@ public:
 
 private:
     bool Writable() const { return !logFileName_.empty() && login_ != nullptr; }
-    void AppendBlock(const std::vector<std::string>& lines) const;
+    void AppendBlock(const std::vector<std::string>& lines);
+    void ReportUnwritable(int result);
     void AddRecordLines(std::vector<std::string>& lines, const foundation::CalendarDate& when) const;
 
     std::string programId_;
@@ -39,6 +41,7 @@ private:
     const LoginRecord* login_;
     foundation::CalendarDate startTime_;
     foundation::CalendarDate endTime_;
+    bool reported_ = false;
 };
 
 }  // namespace accounting

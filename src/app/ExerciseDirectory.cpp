@@ -20,6 +20,8 @@ bool Exists(const fs::path& directory, const char* name) {
 // The program writes its options, log and readings beside its data.
 std::string Usable(const fs::path& directory) {
     std::error_code ec;
+    if (fs::exists(directory, ec) && !fs::is_directory(directory, ec))
+        return "The exercise directory " + directory.string() + " is a file, not a directory.";
     if (!fs::is_directory(directory, ec))
         return "The exercise directory " + directory.string() + " does not exist and could not be made.";
     if (::access(directory.c_str(), R_OK | W_OK | X_OK) != 0)
@@ -60,31 +62,63 @@ std::string FillExerciseDirectory(const fs::path& directory, const fs::path& bun
     return {};
 }
 
+namespace {
+
+// A prepared directory (a whole room's, say) is used as it is; a new one gets the bundled data.
+ExerciseDirectoryChoice Prepared(const fs::path& directory, const fs::path& bundled, bool haveBundled) {
+    std::error_code ec;
+    ExerciseDirectoryChoice choice;
+    choice.Directory = fs::absolute(directory, ec);
+    if (haveBundled && !HoldsExercise(choice.Directory)) {
+        choice.Error = FillExerciseDirectory(choice.Directory, bundled);
+    } else {
+        choice.Error = Usable(choice.Directory);
+    }
+    return choice;
+}
+
+// The instructor's template first, then the bundled data for whatever it leaves out. Its options
+// file is what makes it the instructor's: without one every copy would start with the default
+// password.
+std::string FillFromTemplate(const fs::path& directory, const RoomConfiguration& room, const fs::path& bundled) {
+    std::error_code ec;
+    if (!fs::is_directory(room.Template, ec)) {
+        return "The exercise template " + room.Template.string() + " named in " + room.TemplateSource +
+               " is not a directory that can be read.";
+    }
+    if (!Exists(room.Template, "Specopts.ini")) {
+        return "The exercise template " + room.Template.string() + " named in " + room.TemplateSource +
+               " holds no options file Specopts.ini; the instructor prepares it first.";
+    }
+    if (std::string problem = FillExerciseDirectory(directory, room.Template); !problem.empty()) return problem;
+    return bundled.empty() ? std::string() : FillExerciseDirectory(directory, bundled);
+}
+
+}  // namespace
+
 ExerciseDirectoryChoice ChooseExerciseDirectory(const std::optional<std::string>& asked, const fs::path& current,
-                                                const fs::path& bundled, const fs::path& user) {
+                                                const fs::path& bundled, const fs::path& user,
+                                                const RoomConfiguration& room) {
     std::error_code ec;
     const bool haveBundled = !bundled.empty() && fs::is_directory(bundled, ec);
+    if (asked) return Prepared(*asked, bundled, haveBundled);
     ExerciseDirectoryChoice choice;
-    if (asked) {
-        // A prepared directory (a whole room's, say) is used as it is; a new one gets the bundled data.
-        choice.Directory = fs::absolute(*asked, ec);
-        if (haveBundled && !HoldsExercise(choice.Directory)) {
-            choice.Error = FillExerciseDirectory(choice.Directory, bundled);
-        } else {
-            choice.Error = Usable(choice.Directory);
-        }
-        return choice;
-    }
-    if (HoldsExercise(current) || !haveBundled) {
+    if (HoldsExercise(current) || (!haveBundled && room.Directory.empty() && room.Template.empty())) {
         choice.Directory = current;
         return choice;
     }
+    if (!room.Error.empty()) {
+        choice.Error = room.Error;
+        return choice;
+    }
+    if (!room.Directory.empty()) return Prepared(room.Directory, bundled, haveBundled);
     if (user.empty()) {
         choice.Error = "No exercise directory: neither XDG_DATA_HOME nor HOME names an absolute directory.";
         return choice;
     }
     choice.Directory = user;
-    choice.Error = FillExerciseDirectory(user, bundled);
+    choice.Error = room.Template.empty() ? FillExerciseDirectory(user, bundled)
+                                         : FillFromTemplate(user, room, haveBundled ? bundled : fs::path());
     return choice;
 }
 

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "app/RoomConfiguration.h"
+
 namespace app {
 
 // Whether `directory` holds an exercise: an options file or a star field list, in any case.
@@ -23,10 +25,13 @@ struct ExerciseDirectoryChoice {
 };
 
 // Where this start runs: the directory asked for; else the current one when it holds an exercise
-// or there is no bundled data to fill another with; else the per-user directory.
+// (or when there is nothing to fill another with); else the room's shared directory; else the
+// per-user directory, filled from the room's template when there is one, from the bundled data
+// otherwise. A directory asked for or shared that holds no exercise is filled with the bundled data.
 ExerciseDirectoryChoice ChooseExerciseDirectory(const std::optional<std::string>& asked,
                                                 const std::filesystem::path& current,
                                                 const std::filesystem::path& bundled,
-                                                const std::filesystem::path& user);
+                                                const std::filesystem::path& user,
+                                                const RoomConfiguration& room = {});
 
 }  // namespace app

@@ -91,10 +91,10 @@ void ExerciseMainWindow::CheckList(const std::string& listName, const std::strin
         foundation::FileHandle closer(file);
     }
     if (result == foundation::IoSuccess) return;
-    MessageBox(firstLine + "\r\n" + path + "\r\nIOResult = " + foundation::IntToText(result) +
-                   "\r\nExercise Will Terminate!",
+    MessageBox(firstLine + "\r\n" + foundation::ResolveFileName(path) + "\r\nIOResult = " +
+                   foundation::IoResultText(result) + "\r\nExercise Will Terminate!",
                "File Error", platform::MbOk | platform::MbIconExclamation);
-    platform::ExitProgram(0);
+    platform::ExitProgram(platform::ExitFileError);
 }
 
 void ExerciseMainWindow::StartExercise() {
@@ -128,12 +128,23 @@ void ExerciseMainWindow::StartExercise() {
 void ExerciseMainWindow::LogIn() {
     accounting::RunLogin(this, Login);
     if (foundation::EqualsIgnoringCase(Login.Name1(), "Instructor")) {
-        if (AskInstructorPassword(this, DecodePassword(Options->PasswordCode, Options->PasswordLength))) {
+        const std::string password = DecodePassword(Options->PasswordCode, Options->PasswordLength);
+        if (AskInstructorPassword(this, password)) {
+            if (password == DefaultPassword()) WarnOfDefaultPassword();
             OpenOptionsDialog();
         }
     }
     LoggedIn = true;
     StartExercise();
+}
+
+// The build's default password is in the program and its manual for anyone to read: options
+// guarded by it are guarded by nothing.
+void ExerciseMainWindow::WarnOfDefaultPassword() {
+    MessageBox("The password of this options file is the program's public default, printed in its "
+               "README.\r\n\r\nChange it in the options dialog and save SPECOPTS.INI before students use "
+               "the program; until then any student can change the options.",
+               "Default Password", platform::MbOk | platform::MbIconExclamation);
 }
 
 void ExerciseMainWindow::OpenOptionsDialog() {
@@ -394,7 +405,8 @@ void ExerciseMainWindow::PaintPicture(platform::Canvas& canvas) {
     foundation::DibImage picture;
     foundation::LoadDib(path, picture);
     if (!picture.Loaded) {
-        MessageBox("Cannot Access File \r\n" + path + "\r\nIOResult = " + foundation::IntToText(picture.IOResult),
+        MessageBox("Cannot Access File \r\n" + foundation::ResolveFileName(path) + "\r\nIOResult = " +
+                       foundation::IoResultText(picture.IOResult),
                    "BMP File Error", platform::MbOk | platform::MbIconExclamation);
         return;
     }

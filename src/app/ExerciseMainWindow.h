@@ -84,6 +84,7 @@ protected:
     // the program.
     void CheckList(const std::string& listName, const std::string& firstLine);
     void LogIn();
+    void WarnOfDefaultPassword();
     void Quit();
     // The telescope control window and the sky view; the instrument window comes between them.
     void OpenTelescopeControl();

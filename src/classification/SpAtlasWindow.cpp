@@ -115,6 +115,7 @@ void SpAtlasWindow::LoadStandards() {
             const std::string path = foundation::CutText(options_.DataDirectory + parsed.FileName, FilePathLength);
             auto standard = std::make_unique<spectrometer::Spectrum>(spectrometer::LoadSpectrum(path));
             if (standard->Loaded) {
+                spectrometer::TellUnreadLine(path, *standard);
                 Standards[i] = std::move(standard);
             } else {
                 AskTerminateForSpectrum(path, *standard);

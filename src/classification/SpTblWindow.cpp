@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/FileNames.h"
 #include "options/ExerciseOptions.h"
 #include "classification/SpClassificationWindow.h"
 #include "classification/SpectralLineEntry.h"
@@ -44,8 +45,8 @@ SpTblWindow::SpTblWindow(SpClassificationWindow& owner, const std::string& listF
     const int result = list.Open(ListFileName);
     FileOpened = result == foundation::IoSuccess;
     if (!FileOpened) {
-        platform::MessageBox("Cannot Access Spectral Line List\r\n" + ListFileName + "\r\nIOResult := " +
-                                 foundation::IntToText(result) + "\r\n\r\nExercise Will Continue.",
+        platform::MessageBox("Cannot Access Spectral Line List\r\n" + foundation::ResolveFileName(ListFileName) +
+                                 "\r\nIOResult := " + foundation::IoResultText(result) + "\r\n\r\nExercise Will Continue.",
                              "Line Table Error", platform::MbIconInformation);
         return;
     }

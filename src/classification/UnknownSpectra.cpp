@@ -41,6 +41,8 @@ void SpClassificationWindow::LoadUnknown(const std::string& fileName, const std:
     if (!Unknown->Loaded) {
         AskTerminateForSpectrum(path, *Unknown);
         Unknown.reset();
+    } else {
+        spectrometer::TellUnreadLine(path, *Unknown);
     }
     if (Unknown && !Unknown->Name.empty()) UnknownName = foundation::CutText(Unknown->Name, UnknownNameLength);
     Redraw();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -67,6 +68,20 @@ int IoResultFromErrno(int err) {
         default:
             return err;
     }
+}
+
+std::string IoResultText(int code) {
+    int err = code;
+    switch (code) {
+        case IoFileNotFound:
+        case IoPathNotFound: err = ENOENT; break;
+        case IoAccessDenied: err = EACCES; break;
+        case IoFileExists: err = EEXIST; break;
+        case IoReadPastEnd: return std::to_string(code) + ": Read past end of file";
+        case IoNoName: return std::to_string(code) + ": No file name given";
+        default: break;
+    }
+    return std::to_string(code) + ": " + std::generic_category().message(err);
 }
 
 int LastIoResult() { return IoResultFromErrno(errno == 0 ? EIO : errno); }

@@ -13,6 +13,7 @@ inline constexpr int IoFileNotFound = 2;
 inline constexpr int IoPathNotFound = 3;
 inline constexpr int IoAccessDenied = 5;
 inline constexpr int IoFileExists = 80;  // a file that must be new exists already
+inline constexpr int IoReadPastEnd = 100;  // a file ends before what must be in it
 inline constexpr int IoNoName = 999;
 
 // Data written for DOS names files in any case and with backslashes. A backslash is taken as "/";
@@ -30,6 +31,10 @@ int IoResultFromErrno(int err);
 int LastIoResult();
 // As IoResultFromErrno, but ENOENT is IoPathNotFound when a directory of `path` is missing.
 int IoResultForPath(int err, std::string_view path);
+
+// A result code followed by the system's own words for it, as messages show it:
+// "2: No such file or directory".
+std::string IoResultText(int code);
 
 // Opens `name`, resolved as above, as raw bytes; `file` is null unless the result is IoSuccess.
 // A directory is refused with IoAccessDenied, as it would be on a write.

@@ -159,6 +159,20 @@ int TargetResult(const std::string& target, struct stat& existing, bool& exists)
     return ::access(target.c_str(), W_OK) == 0 ? IoSuccess : IoResultFromErrno(errno);
 }
 
+// In a directory its group may write (a room's shared exercise directory), a new file is the
+// group's to write as well, whatever the creator's umask: otherwise the first program to make the
+// log, say, shuts every other account out of it.
+bool ShareWithGroupWhereDirectoryIs(int fd, const std::string& path) {
+    std::filesystem::path directory = std::filesystem::path(path).parent_path();
+    if (directory.empty()) directory = std::filesystem::path(".");
+    struct stat dir {};
+    struct stat file {};
+    if (::stat(directory.c_str(), &dir) != 0 || (dir.st_mode & S_IWGRP) == 0) return true;
+    if (::fstat(fd, &file) != 0) return false;
+    const mode_t shared = (file.st_mode & 07777) | S_IRGRP | S_IWGRP;
+    return shared == (file.st_mode & 07777) || ::fchmod(fd, shared) == 0;
+}
+
 // So that the rename itself is on the disk; a file system that cannot flush a directory
 // still renamed the file.
 void FlushDirectoryOf(const std::string& path) {
@@ -175,7 +189,7 @@ namespace {
 // Writes `bytes` to a new temporary file beside the target and puts it in the target's place:
 // renamed over it, or, where the target must not exist yet, linked to its name (which fails on
 // any existing file, one made a moment ago by another program included).
-SaveResult SaveWhole(std::string_view name, std::string_view bytes, bool replace) {
+SaveResult SaveWhole(std::string_view name, std::string_view bytes, bool replace, GroupWrite groupWrite) {
     if (name.empty()) return {IoNoName, false};
     const std::string target = ResolveFileName(name);
     struct stat existing {};
@@ -188,7 +202,9 @@ SaveResult SaveWhole(std::string_view name, std::string_view bytes, bool replace
     if (const int created = CreateTemporary(target, temporary, fd); created != IoSuccess) return {created, false};
     Descriptor file(fd);
     errno = 0;
-    const bool written = (!exists || ::fchmod(file.Get(), existing.st_mode & 07777) == 0) &&
+    const bool permitted = exists ? ::fchmod(file.Get(), existing.st_mode & 07777) == 0
+                                  : groupWrite == GroupWrite::AsUmask || ShareWithGroupWhereDirectoryIs(file.Get(), target);
+    const bool written = permitted &&
                          WriteAll(file.Get(), bytes) && ::fsync(file.Get()) == 0 && file.Close();
     if (!written) {
         const int writeError = LastIoResult();
@@ -206,14 +222,34 @@ SaveResult SaveWhole(std::string_view name, std::string_view bytes, bool replace
 
 }  // namespace
 
-SaveResult ReplaceFileContents(std::string_view name, std::string_view bytes) { return SaveWhole(name, bytes, true); }
+SaveResult ReplaceFileContents(std::string_view name, std::string_view bytes, GroupWrite groupWrite) {
+    return SaveWhole(name, bytes, true, groupWrite);
+}
 
-SaveResult CreateFileContents(std::string_view name, std::string_view bytes) { return SaveWhole(name, bytes, false); }
+SaveResult CreateFileContents(std::string_view name, std::string_view bytes) {
+    return SaveWhole(name, bytes, false, GroupWrite::AsDirectory);
+}
+
+namespace {
+
+// Opens `target` for appending, made when missing; -1 and errno set when it cannot be. Only a file
+// made here gets the group's rights: one that exists keeps its own.
+int OpenForAppend(const std::string& target) {
+    const int made = ::open(target.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (made < 0) return errno == EEXIST ? ::open(target.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC) : -1;
+    if (ShareWithGroupWhereDirectoryIs(made, target)) return made;
+    const int err = errno;
+    ::close(made);
+    errno = err;
+    return -1;
+}
+
+}  // namespace
 
 SaveResult AppendFileContents(std::string_view name, std::string_view bytes) {
     if (name.empty()) return {IoNoName, false};
     const std::string target = ResolveFileName(name);
-    Descriptor file(::open(target.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666));
+    Descriptor file(OpenForAppend(target));
     if (!file.IsOpen()) return {IoResultForPath(errno, target), false};
     // The lock keeps the bytes together where a network file system does not append atomically.
     ::flock(file.Get(), LOCK_EX);

@@ -80,7 +80,16 @@ struct SaveResult {
 //   WriteFailed false: the cases in which a rewrite fails at its open, reported by the caller as such;
 // - writing or flushing failed (a full disk, for instance): Result is set and WriteFailed is true:
 //   the write failure after a successful open that ends the program.
-SaveResult ReplaceFileContents(std::string_view name, std::string_view bytes);
+//
+// A new file in a directory that its group may write (a room's shared directory) is made writable
+// by the group as well, whatever the umask, so that the next account can add to it; with
+// GroupWrite::AsUmask it keeps the umask's rights (the instructor's options, which students must
+// not change).
+enum class GroupWrite { AsDirectory, AsUmask };
+SaveResult ReplaceFileContents(std::string_view name, std::string_view bytes, GroupWrite groupWrite);
+inline SaveResult ReplaceFileContents(std::string_view name, std::string_view bytes) {
+    return ReplaceFileContents(name, bytes, GroupWrite::AsDirectory);
+}
 
 // As ReplaceFileContents, for a file that must not exist yet: when `name` exists, or is made by
 // another program while the bytes are written, nothing is saved and Result is IoFileExists.

@@ -1,5 +1,6 @@
 #include "help/HelpCommands.h"
 
+#include "foundation/FileNames.h"
 #include "foundation/FixedText.h"
 #include "foundation/NumberText.h"
 #include "help/HelpWindow.h"
@@ -40,8 +41,8 @@ void RunTopicList(platform::Window& owner, std::unique_ptr<HelpTopicList>& list,
                                 ListNameLength);
         list = LoadHelpTopicList(name);
         if (!list->Loaded) {
-            platform::MessageBox("Cannot Access Help List\r\n" + name + "\r\n\r\nIOResult = " +
-                                     foundation::IntToText(list->IoResult),
+            platform::MessageBox("Cannot Access Help List\r\n" + foundation::ResolveFileName(name) +
+                                     "\r\n\r\nIOResult = " + foundation::IoResultText(list->IoResult),
                                  "File Error", platform::MbIconExclamation);
             list.reset();
             return;

@@ -5,6 +5,7 @@
 #include <limits>
 #include <numbers>
 
+#include "foundation/FileNames.h"
 #include "options/AppSettings.h"
 #include "options/ExerciseOptions.h"
 #include "foundation/FixedText.h"
@@ -116,9 +117,18 @@ void SkyView::LoadField(const std::string& fileName) {
     Images.Build(0, false);
     Stars.LoadStars(path, Random);
     if (!Stars.Loaded) {
-        platform::MessageBox("Cannot Access File \r\n" + path + "\r\nIOResult = " + foundation::IntToText(Stars.IOResult),
+        platform::MessageBox("Cannot Access File \r\n" + foundation::ResolveFileName(path) + "\r\nIOResult = " +
+                                 foundation::IoResultText(Stars.IOResult),
                              "Star Field Error", platform::MbOk | platform::MbIconExclamation);
         // The offsets were reset above: keep the telescope where it points, on the old projection.
+        PointingChanged();
+        return;
+    }
+    if (Stars.IsEmpty()) {
+        // Nothing to take the field's extent from: the sky stays empty where it was.
+        platform::MessageBox("The star file " + foundation::ResolveFileName(path) +
+                                 " holds no stars.\r\n\r\nThe sky of this field stays empty.",
+                             "Star Field Error", platform::MbOk | platform::MbIconExclamation);
         PointingChanged();
         return;
     }

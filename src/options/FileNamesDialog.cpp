@@ -54,7 +54,13 @@ void FileNamesDialog::SetupDialog() {
 
 void FileNamesDialog::OnCommand(int id) {
     if (id == platform::IdOk) {
-        options_.DataDirectory = WithDirectorySeparator(Field(IdDataDirectory, PathLimit));
+        const std::string directory = Field(IdDataDirectory, PathLimit);
+        if (const std::string refusal = DirectoryRefusal(directory); !refusal.empty()) {
+            platform::Beep();
+            platform::MessageBox(refusal, "File Name Options", platform::MbOk | platform::MbIconExclamation);
+            return;
+        }
+        options_.DataDirectory = WithDirectorySeparator(directory);
         for (const NameField& f : NameFields) options_.*f.Text = Field(f.Id, f.Limit);
     }
     if (id == platform::IdOk || id == platform::IdCancel) {

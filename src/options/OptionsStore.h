@@ -19,8 +19,11 @@ public:
     virtual ~OptionsStore() = default;
 
     // True when the whole record was read. A missing file is false, silently. A file of another
-    // version asks whether to delete it (then false) or end the program. A file that ends after a
-    // valid version ends the program with the I/O error report.
+    // version asks whether to delete it (then false) or end the program. A file damaged after a
+    // valid version (cut short, unreadable) offers to start from a whole backup, which then becomes
+    // the options file, the damaged one kept as "Specopts.damaged"; without a usable backup, or
+    // when the offer is refused, the program ends, naming the files. A link that leads nowhere is
+    // told, then false as for a missing file.
     virtual bool Load();
     // Keeps the previous file under the backup name and writes the record anew, each replaced
     // whole so that a kill at any moment leaves both files whole; a failed write ends the program
@@ -35,6 +38,10 @@ public:
 
 private:
     void KeepBackup() const;
+    void TellBrokenLink(int result) const;
+    OptionsBytes StartFromBackup(int damage);
+    // Empty when `name` holds a whole record of the expected version, read into `bytes`; else why not.
+    std::string ReadWholeRecord(const std::string& name, OptionsBytes& bytes) const;
 
     std::string expectedVersion_;
     std::string fileName_;

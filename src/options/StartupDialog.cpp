@@ -43,6 +43,7 @@ constexpr float FallbackSkyMagnitude = 18.5f;
 constexpr std::int16_t FallbackPhotonCount = 50;
 constexpr float FallbackWavelengthStart = 3900.0f;
 constexpr float FallbackWavelengthEnd = 4500.0f;
+constexpr float NarrowestWavelengthRange = 100.0f;
 
 // The switches in the order of their check boxes, from IdLoginRequired on: bit 0 is the first.
 constexpr std::array<bool ExerciseOptions::*, 7> Switches = {
@@ -91,6 +92,11 @@ void StartupDialog::SetupDialog() {
 void StartupDialog::OnCommand(int id) {
     switch (id) {
         case platform::IdOk: {
+            if (const std::string refusal = WavelengthRefusal(); !refusal.empty()) {
+                platform::Beep();
+                platform::MessageBox(refusal, "Startup Parameters/Options", platform::MbOk | platform::MbIconExclamation);
+                break;
+            }
             ReadFields();
             const std::string newPassword = Field(IdNewPassword, PasswordLimit);
             Finished = true;
@@ -136,6 +142,17 @@ void StartupDialog::ReadFields() {
     o.WavelengthEnd = SingleNumber(Field(IdWavelengthEnd, WavelengthLimit)).value_or(FallbackWavelengthEnd);
 
     SetSwitches(o, ReadCheckBoxes(*this, IdLoginRequired, IdShowMagnitudes));
+}
+
+// Spectra, the spectrometer's axis and the classification window's views all run from the Start up
+// to the End, and the views need a range of at least this much.
+std::string StartupDialog::WavelengthRefusal() {
+    const float start = SingleNumber(Field(IdWavelengthStart, WavelengthLimit)).value_or(FallbackWavelengthStart);
+    const float end = SingleNumber(Field(IdWavelengthEnd, WavelengthLimit)).value_or(FallbackWavelengthEnd);
+    if (end - start >= NarrowestWavelengthRange) return {};
+    return "Wavelength Range: the End (" + foundation::RealToText(end, 0) + ") must lie at least " +
+           foundation::RealToText(NarrowestWavelengthRange, 0) + " Angstroms above the Start (" +
+           foundation::RealToText(start, 0) + ").";
 }
 
 void StartupDialog::ChangePassword(const std::string& newPassword) {

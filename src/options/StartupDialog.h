@@ -20,6 +20,8 @@ public:
 
 private:
     void ReadFields();
+    // Why the typed wavelength range cannot be used; empty when it can.
+    std::string WavelengthRefusal();
     void ChangePassword(const std::string& newPassword);
     void OfferToSave();
 

@@ -30,6 +30,20 @@ bool HasAccessFields(int telescope) { return telescope != AlwaysAvailable; }
 
 std::string Decimals2(float value) { return foundation::RealToText(value, 2); }
 
+// A grant is drawn between the two limits: a smallest above the largest would grant more than the
+// largest allows.
+std::string AllocationRefusal(const TelescopeBlock& params) {
+    static constexpr const char* Titles[] = {"0.4m (16\") Telescope", "1m (40\") Telescope", "4m (160\") Telescope"};
+    for (std::size_t t = 0; t < params.size(); ++t) {
+        const TelescopeParams& p = params[t];
+        if (p.MinAlloc > p.MaxAlloc) {
+            return std::string(Titles[t]) + ": Min Alloc (" + foundation::IntToText(p.MinAlloc) +
+                   ") must not be above Max Alloc (" + foundation::IntToText(p.MaxAlloc) + ").";
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 TelescopeParamsDialog::TelescopeParamsDialog(platform::Window* parent, TelescopeBlock& params)
@@ -53,18 +67,27 @@ void TelescopeParamsDialog::SetupDialog() {
 }
 
 void TelescopeParamsDialog::OnCommand(int id) {
-    if (id == platform::IdOk) ReadFields();
+    if (id == platform::IdOk) {
+        TelescopeBlock typed = params_;
+        ReadFields(typed);
+        if (const std::string refusal = AllocationRefusal(typed); !refusal.empty()) {
+            platform::Beep();
+            platform::MessageBox(refusal, "Telescope Parameters", platform::MbOk | platform::MbIconExclamation);
+            return;
+        }
+        params_ = typed;
+    }
     if (id == platform::IdOk || id == platform::IdCancel) {
         Done = true;
         EndDialog(id);
     }
 }
 
-void TelescopeParamsDialog::ReadFields() {
+void TelescopeParamsDialog::ReadFields(TelescopeBlock& params) {
     using namespace resources;
     const TelescopeBlock fallbacks = app::DefaultTelescopes();
-    for (int t = 0; t < static_cast<int>(params_.size()); ++t) {
-        TelescopeParams& p = params_[static_cast<std::size_t>(t)];
+    for (int t = 0; t < static_cast<int>(params.size()); ++t) {
+        TelescopeParams& p = params[static_cast<std::size_t>(t)];
         const TelescopeParams& fallback = fallbacks[static_cast<std::size_t>(t)];
         const auto count = [&](int field, std::uint8_t otherwise) {
             const std::int32_t n = WholeNumber(Field(ScopeField(t, field), CountLimit)).value_or(otherwise);

@@ -22,7 +22,8 @@ public:
     bool Done = false;
 
 private:
-    void ReadFields();
+    // The fields as Ok reads them, into `params`.
+    void ReadFields(TelescopeBlock& params);
 
     TelescopeBlock& params_;
 };

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "foundation/FileNames.h"
 #include "platform/MessageBox.h"
 
 namespace platform {
@@ -47,8 +48,8 @@ std::string AnswerName(int answer) {
 }
 
 void IoErrorExit(const std::string& path, int code) {
-    MessageBox("Input/output error " + std::to_string(code) + " on file\r\n" + path +
-                   "\r\n\r\nThe program will end.",
+    MessageBox("Input/output error on file\r\n" + foundation::ResolveFileName(path) +
+                   "\r\nIOResult = " + foundation::IoResultText(code) + "\r\n\r\nThe program will end.",
                "Run-time Error", MbOk | MbIconStop);
     ExitProgram(IoErrorExitCode);
 }

@@ -121,9 +121,16 @@ CursorKind SetCursor(CursorKind cursor);
 const foundation::Clock& SystemClock();
 [[noreturn]] void ExitProgram(int code);
 
+// How the program ends, as its manual page lists: a normal quit, an exercise directory that cannot
+// be used, a command line not understood, a fatal file error during the run.
+inline constexpr int ExitNormal = 0;
+inline constexpr int ExitUnusableDirectory = 1;
+inline constexpr int ExitBadCommandLine = 2;
+inline constexpr int ExitFileError = 3;
+
 // The report of a failed read or write on an open file: a message naming the file and the error,
-// then the program ends with a non-zero code.
-inline constexpr int IoErrorExitCode = 2;
+// then the program ends with ExitFileError.
+inline constexpr int IoErrorExitCode = ExitFileError;
 [[noreturn]] void IoErrorExit(const std::string& path, int code);
 
 }  // namespace platform

@@ -50,8 +50,8 @@ void SaveCommand(ResultsSet& results, const ResultsFileState& file) {
     for (;;) {
         const int result = WriteResultsFile(results, file.Name, append);
         if (result == foundation::IoSuccess) return;
-        const std::string failure = "Unable to Save Classifications to " + file.Name + "\r\n\r\nIOResult = " +
-                                    foundation::IntToText(result) +
+        const std::string failure = "Unable to Save Classifications to " + foundation::ResolveFileName(file.Name) +
+                                    "\r\n\r\nIOResult = " + foundation::IoResultText(result) +
                                     "\r\n\r\nYour classifications are kept in this window.";
         if (platform::MessageBox(failure, "Save Failed", platform::MbRetryCancel | platform::MbIconExclamation) !=
             platform::IdRetry) {

@@ -1,13 +1,17 @@
 #include "spectrometer/SpectraInstrumentPanel.h"
 
+#include <cstdio>
 #include <memory>
 #include <string>
 
 #include "accounting/LoginRecord.h"
 #include "options/AppSettings.h"
 #include "options/ExerciseOptions.h"
+#include "foundation/FileNames.h"
 #include "foundation/FixedText.h"
+#include "foundation/NumberText.h"
 #include "observatory/TelescopeControl.h"
+#include "platform/MessageBox.h"
 #include "resources/InstrumentIds.h"
 #include "spectrometer/SpectrometerWindow.h"
 
@@ -39,11 +43,16 @@ void SpectraInstrumentPanel::OpenInstrument() {
     if (Target) {
         const auto entry = FindSpectrum(Index, Target->SpectrumCode);
         if (!entry) {
+            TellNoSpectrum(Target->SpectrumCode);
             // Nothing to observe with: the telescope is the student's again.
             EnableTelescopeControls(true);
             return;
         }
         libraryPath = foundation::CutText(Options.DataDirectory + entry->FileName, PathLength);
+        std::FILE* raw = nullptr;
+        const int opened = foundation::OpenForReading(libraryPath, raw);
+        const foundation::FileHandle library(raw);
+        if (opened != foundation::IoSuccess) TellUnreadableLibrary(libraryPath, opened);
     }
     ReadyLamp.Switch(true);
     EnableButton(resources::instrument::BnTakeReading, false);
@@ -53,6 +62,31 @@ void SpectraInstrumentPanel::OpenInstrument() {
                                                                            Target, libraryPath, SlitFactor));
     InstrumentFrame = Spectrometer;
     Spectrometer->Show();
+}
+
+void SpectraInstrumentPanel::TellNoSpectrum(std::int32_t code) {
+    if (IndexTold) return;
+    IndexTold = true;
+    const std::string path =
+        foundation::ResolveFileName(foundation::CutText(Options.DataDirectory + Options.SpectraIndexList, PathLength));
+    std::string why;
+    if (!Index.Loaded) {
+        why = "cannot be read:\r\nIOResult = " + foundation::IoResultText(Index.IOResult);
+    } else if (Index.IsEmpty()) {
+        why = "holds no spectra.";
+    } else {
+        why = "has no spectrum for the star's code " + foundation::IntToText(code) + ".";
+    }
+    platform::MessageBox("The spectra index " + path + " " + why + "\r\n\r\nNo reading can be taken of this star.",
+                         "Spectra Index", platform::MbOk | platform::MbIconExclamation);
+}
+
+void SpectraInstrumentPanel::TellUnreadableLibrary(const std::string& path, int result) {
+    if (!LibrariesTold.insert(path).second) return;
+    platform::MessageBox("The library spectrum " + foundation::ResolveFileName(path) +
+                             " cannot be read:\r\nIOResult = " + foundation::IoResultText(result) +
+                             "\r\n\r\nThe reading counts the sky only.",
+                         "Library Spectrum", platform::MbOk | platform::MbIconExclamation);
 }
 
 void SpectraInstrumentPanel::SpectrometerClosed() {

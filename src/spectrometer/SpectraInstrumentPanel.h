@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <set>
+#include <string>
+
 #include "foundation/RandomGenerator.h"
 #include "observatory/InstrumentPanel.h"
 #include "spectrometer/SaveTarget.h"
@@ -25,7 +29,9 @@ public:
 
     void SetupWindow() override;
     // With no star near the pointing the spectrometer reads the sky. A star whose spectrum the index
-    // does not give opens nothing, and the telescope controls come back.
+    // does not give opens nothing, and the telescope controls come back; why (an index that cannot
+    // be read or holds nothing, a code past its last) is told once. A library spectrum that cannot
+    // be read is told once too: the reading then counts the sky only.
     void OpenInstrument() override;
     // The spectrometer window has gone.
     void SpectrometerClosed();
@@ -38,8 +44,13 @@ public:
     SaveTarget SaveSetup;
 
 private:
+    void TellNoSpectrum(std::int32_t code);
+    void TellUnreadableLibrary(const std::string& path, int result);
+
     const accounting::LoginRecord& Login;
     foundation::RandomGenerator& Random;
+    bool IndexTold = false;
+    std::set<std::string> LibrariesTold;
 };
 
 }  // namespace spectrometer

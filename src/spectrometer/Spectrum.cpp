@@ -8,7 +8,9 @@
 #include "foundation/FileNames.h"
 #include "foundation/FixedText.h"
 #include "foundation/TextFile.h"
+#include "foundation/NumberText.h"
 #include "platform/Host.h"
+#include "platform/MessageBox.h"
 
 namespace spectrometer {
 
@@ -27,6 +29,18 @@ bool ReadLineOrExit(foundation::TextReader& reader, std::string& line) {
 long double FirstField(std::string_view line) {
     int next = 0;
     return foundation::TakeRealField(line, next);
+}
+
+// A sample line as written: a wavelength and an intensity, both numbers, and nothing else.
+bool IsSampleLine(std::string line) {
+    int count = 0;
+    for (std::size_t at = line.find_first_not_of(' '); at != std::string::npos; at = line.find_first_not_of(' ', at)) {
+        const std::size_t end = line.find(' ', at);
+        const std::string_view token = std::string_view(line).substr(at, end - at);
+        if (++count > 2 || !foundation::IsRealText(token)) return false;
+        at = end == std::string::npos ? line.size() : end;
+    }
+    return count == 2;
 }
 
 // A line with the wavelength alone has no intensity: 0.0, as for an invalid one.
@@ -75,10 +89,20 @@ Spectrum LoadSpectrum(std::string_view path) {
     if (hasHeader) ReadLineOrExit(reader, line);
     for (std::size_t i = 0; i <= n && !reader.AtEnd(); ++i) {
         if (!ReadLineOrExit(reader, line)) break;
+        if (spectrum.FirstUnreadLine == 0 && !IsSampleLine(line)) spectrum.FirstUnreadLine = i + (hasHeader ? 2 : 1);
         spectrum.Values[i] = SecondField(line);
     }
     reader.Close();
     return spectrum;
+}
+
+void TellUnreadLine(const std::string& path, const Spectrum& spectrum) {
+    if (!spectrum.Loaded || spectrum.FirstUnreadLine == 0) return;
+    platform::MessageBox("Line " + std::to_string(spectrum.FirstUnreadLine) + " of the spectrum file " +
+                             foundation::ResolveFileName(path) +
+                             " is not a wavelength and an intensity.\r\n\r\nIt is read as 0: the spectrum "
+                             "is shown as far as its file can be read, and may be wrong from that line on.",
+                         "Spectrum File", platform::MbOk | platform::MbIconExclamation);
 }
 
 }  // namespace spectrometer

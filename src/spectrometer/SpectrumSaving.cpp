@@ -28,6 +28,16 @@ bool CanBeOpened(const std::string& path) {
     return opened;
 }
 
+// Another account's file in a shared directory, a directory the student may not write, a full
+// disk: the reading stays in its window, unsaved, to be saved under another ID.
+void ReportUnwritten(const std::string& path, int result) {
+    platform::Beep();
+    platform::MessageBox(foundation::ResolveFileName(path) + " Could Not Be Written.\r\nIOResult = " +
+                             foundation::IoResultText(result) +
+                             "\r\n\r\nThe reading is kept: save it under another ID, or ask your instructor.",
+                         "Spectrum Not Written", platform::MbOk | platform::MbIconExclamation);
+}
+
 }  // namespace
 
 SpectrumIdDialog::SpectrumIdDialog(platform::Window* parent, std::string& id)
@@ -81,10 +91,14 @@ bool SaveSpectrum(const SaveTarget& target, std::string_view starName, long doub
                 platform::MbOkCancel | platform::MbIconInformation);
             if (answer != platform::IdOk) return false;
         }
-        // Nothing is shown when the file cannot be created. A file that did not exist is only
-        // ever made new: another student saving the same name a moment ago gets asked about.
+        // A file that did not exist is only ever made new: another student saving the same name
+        // a moment ago gets asked about.
         const int result = WriteSpectrum(starName, magnitude, channels, path, dispersion, ChannelCount, target, exists);
-        if (result != foundation::IoFileExists) return true;
+        if (result == foundation::IoSuccess) return true;
+        if (result != foundation::IoFileExists) {
+            ReportUnwritten(path, result);
+            return false;
+        }
     }
 }
 

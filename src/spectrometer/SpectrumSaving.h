@@ -32,8 +32,9 @@ private:
 std::string AskSpectrumFileName(const SaveTarget& target);
 
 // The save command of a reading: asks the file name, asks before overwriting an existing file,
-// then writes the 600 channels. True once the writing was attempted, whether or not the file could
-// be created; false when the student cancelled one of the questions and nothing was written.
+// then writes the 600 channels. True when the file was written; false when the student cancelled
+// one of the questions, or when the file could not be written, which is told with its path and
+// the reason.
 bool SaveSpectrum(const SaveTarget& target, std::string_view starName, long double magnitude,
                   const ChannelArray& channels, long double dispersion);
 

@@ -8,7 +8,6 @@
 
 #include "foundation/NumberText.h"
 #include "foundation/TextFile.h"
-#include "platform/Host.h"
 #include "spectrometer/Spectrum.h"
 
 namespace spectrometer {
@@ -56,10 +55,9 @@ std::vector<long double> NormalisedCounts(const ChannelArray& channels, int coun
 
 int WriteSpectrum(std::string_view name, long double magnitude, const ChannelArray& channels, std::string_view path,
                   long double dispersion, int count, const SaveTarget& target, bool mayReplace) {
-    const SpectrumFileResult result = WriteSpectrumFile(path, name, magnitude, target.OptionsRef->WavelengthStart,
-                                                        dispersion, NormalisedCounts(channels, count), mayReplace);
-    if (result.WriteFailed) platform::IoErrorExit(std::string(path), result.Result);
-    return result.Result;
+    return WriteSpectrumFile(path, name, magnitude, target.OptionsRef->WavelengthStart, dispersion,
+                             NormalisedCounts(channels, count), mayReplace)
+        .Result;
 }
 
 }  // namespace spectrometer

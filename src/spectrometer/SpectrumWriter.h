@@ -28,7 +28,8 @@ SpectrumFileResult WriteSpectrumFile(std::string_view path, std::string_view nam
 std::vector<long double> NormalisedCounts(const ChannelArray& channels, int count);
 
 // Saves the first `count` channels of a reading, their counts normalised as above, from the
-// options' WavelengthStart by `dispersion`. Returns the result code of creating the file; a failed write ends the program.
+// options' WavelengthStart by `dispersion`. Returns the result code of the save, IoSuccess when the
+// file was written whole; a failure at any step (a full disk too) leaves any earlier file as it was.
 int WriteSpectrum(std::string_view name, long double magnitude, const ChannelArray& channels, std::string_view path,
                   long double dispersion, int count, const SaveTarget& target, bool mayReplace = true);
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -150,16 +152,47 @@ TEST(StudentLogTest, RunsAppendToTheSameFile) {
     EXPECT_EQ(keys, expected);
 }
 
-TEST(StudentLogTest, UnopenableLogIsSilent) {
-    ScriptedHost host;
+// A log that cannot be written is told once, at the first block, with its path and the reason;
+// the run goes on (nothing ends the program), and the logout block is not told again.
+TEST(StudentLogTest, UnwritableLogIsToldOnceAndTheRunGoesOn) {
     TemporaryDirectory dir;
-    const auto missing = dir.Path() / "no such folder";
-    const LoginRecord login = TwoStudents();
-    StudentLog log("ORVE_Spe", (missing / "ORVELog.log").string(), &login);
-    log.WriteLogin();
-    log.WriteLogout();
-    EXPECT_FALSE(std::filesystem::exists(missing));
-    EXPECT_TRUE(host.Messages().empty());
+    const std::string missingFolder = (dir.Path() / "no such folder" / "ORVELog.log").string();
+    const std::string readOnly = (dir.Path() / "ReadOnly.log").string();
+    struct Case {
+        const char* what;
+        std::string path;
+        std::string reason;
+        bool skip;
+    };
+    const std::vector<Case> cases = {
+        {"a missing folder", missingFolder, "IOResult = 3: No such file or directory", false},
+        {"a file the account may not write", readOnly, "IOResult = 5: Permission denied", ::geteuid() == 0},
+        {"a full disk", "/dev/full", "IOResult = 28: No space left on device",
+         !std::filesystem::exists("/dev/full")},
+    };
+    int ran = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.skip) continue;  // root may write any file; /dev/full is not everywhere
+        if (c.path == readOnly) {
+            dir.Write("ReadOnly.log", {});
+            std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read);
+        }
+        ScriptedHost host;
+        host.AnswerMessage("Log File", platform::IdOk);
+        const LoginRecord login = TwoStudents();
+        StudentLog log("ORVE_Spe", c.path, &login);
+        log.WriteLogin();
+        log.WriteLogout();
+        ASSERT_EQ(host.Messages().size(), 1u);
+        const std::string& text = host.Messages()[0].Text;
+        EXPECT_EQ(text, "The log file " + c.path + " cannot be written:\r\n" + c.reason +
+                            "\r\n\r\nYour session is not recorded; your work goes on.\r\nPlease tell your instructor.");
+        EXPECT_EQ(host.Messages()[0].Style, platform::MbOk | platform::MbIconExclamation);
+        ++ran;
+    }
+    EXPECT_GT(ran, 0);
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "no such folder"));
 }
 
 TEST(StudentLogTest, NothingWrittenWithoutLogNameOrLogin) {
@@ -180,21 +213,6 @@ TEST(StudentLogTest, NothingWrittenWithoutLogNameOrLogin) {
     EXPECT_TRUE(host.Messages().empty());
 }
 
-TEST(StudentLogTest, WriteFailureEndsTheProgram) {
-    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "needs /dev/full";
-    ScriptedHost host;
-    const LoginRecord login = TwoStudents();
-    host.AnswerMessage("Run-time Error", platform::IdOk);
-    StudentLog log("ORVE_Spe", "/dev/full", &login);
-    try {
-        log.WriteLogin();
-        FAIL() << "a failed write must end the program";
-    } catch (const platform::scripted::ProgramExit& exit) {
-        EXPECT_EQ(exit.Code, platform::IoErrorExitCode);
-    }
-    ASSERT_EQ(host.Messages().size(), 1u);
-    EXPECT_NE(host.Messages()[0].Text.find("/dev/full"), std::string::npos) << host.Messages()[0].Text;
-}
 
 }  // namespace
 }  // namespace accounting

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/ExerciseDirectory.h"
+#include "app/RoomConfiguration.h"
 #include "app/StartArguments.h"
 #include "support/TemporaryDirectory.h"
 
@@ -134,6 +135,94 @@ TEST_F(ExerciseDirectoryChoice, DirectoriesThatCannotBeMadeOrUsedAreNamedInTheEr
 
     choice = ChooseExerciseDirectory(std::nullopt, current, bundled, fs::path());
     EXPECT_NE(choice.Error.find("XDG_DATA_HOME"), std::string::npos) << choice.Error;
+
+    // A regular file is not "missing": the error says what it is.
+    choice = ChooseExerciseDirectory((temp.Path() / "afile").string(), current, bundled, user);
+    EXPECT_EQ(choice.Error, "The exercise directory " + (temp.Path() / "afile").string() + " is a file, not a directory.");
+}
+
+// The room's shared directory for everyone; a template that fills each user's own directory,
+// the instructor's options file and fields with it; --exercise and a directory holding an
+// exercise still come first.
+TEST_F(ExerciseDirectoryChoice, TheRoomConfigurationPointsEveryStartAtTheRoomsExercise) {
+    temp.Write("room/SpecFils.dat", {'R'});
+    temp.Write("template/Specopts.ini", {'I'});
+    temp.Write("template/SpecFils.dat", {'T'});
+    app::RoomConfiguration shared;
+    shared.Directory = temp.Path() / "room";
+    app::RoomConfiguration prepared;
+    prepared.Template = temp.Path() / "template";
+    prepared.TemplateSource = "/etc/xdg/orve-spectra/orve-spectra.conf";
+
+    auto choice = ChooseExerciseDirectory(std::nullopt, current, bundled, user, shared);
+    ASSERT_EQ(choice.Error, "");
+    EXPECT_EQ(choice.Directory, temp.Path() / "room");
+    EXPECT_FALSE(fs::exists(temp.Path() / "room" / "JSpec.spi")) << "a prepared room is used as it is";
+    EXPECT_FALSE(fs::exists(user));
+
+    choice = ChooseExerciseDirectory((temp.Path() / "mine").string(), current, bundled, user, shared);
+    EXPECT_EQ(choice.Directory, temp.Path() / "mine") << "--exercise overrides the room";
+
+    choice = ChooseExerciseDirectory(std::nullopt, current, bundled, user, prepared);
+    ASSERT_EQ(choice.Error, "");
+    EXPECT_EQ(choice.Directory, user);
+    EXPECT_EQ(Read(user / "Specopts.ini"), "I") << "the instructor's options, password and all";
+    EXPECT_EQ(Read(user / "SpecFils.dat"), "T") << "the template's files before the bundled ones";
+    EXPECT_EQ(Read(user / "JSpec.spi"), "B") << "the bundled data fills what the template leaves out";
+
+    temp.Write("cwd/SpecFils.dat", {'C'});
+    choice = ChooseExerciseDirectory(std::nullopt, current, bundled, user, shared);
+    EXPECT_EQ(choice.Directory, current) << "a directory holding an exercise is used where it is started";
+}
+
+TEST_F(ExerciseDirectoryChoice, ATemplateWithoutOptionsOrARelativePathIsRefused) {
+    temp.Write("template/SpecFils.dat", {'T'});
+    app::RoomConfiguration room;
+    room.Template = temp.Path() / "template";
+    room.TemplateSource = "/etc/xdg/orve-spectra/orve-spectra.conf";
+    auto choice = ChooseExerciseDirectory(std::nullopt, current, bundled, user, room);
+    EXPECT_EQ(choice.Error, "The exercise template " + room.Template.string() +
+                                " named in /etc/xdg/orve-spectra/orve-spectra.conf holds no options file Specopts.ini; "
+                                "the instructor prepares it first.");
+    EXPECT_FALSE(fs::exists(user / "Specopts.ini")) << "no copy starts with the default password";
+
+    room.Error = "The room configuration x gives Directory=lab: the path must be absolute.";
+    choice = ChooseExerciseDirectory(std::nullopt, current, bundled, user, room);
+    EXPECT_EQ(choice.Error, room.Error);
+}
+
+// The files are found as the desktop's base directory rules say: the first of XDG_CONFIG_DIRS
+// is the most important, the user's own file more important still, key by key.
+TEST(RoomConfiguration, SystemFilesAreOverriddenInTheirOrderAndByTheUsersOwn) {
+    test_support::TemporaryDirectory temp;
+    const auto conf = [&](const std::string& dir, const std::string& text) {
+        const fs::path file = temp.Path() / dir / app::RoomConfigurationName;
+        fs::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << text;
+        return file.string();
+    };
+    const std::string site = conf("site", "[Exercise]\nDirectory = /srv/site\nTemplate=/srv/template\n");
+    conf("vendor", "# the vendor's\n[Exercise]\r\nDirectory=/srv/vendor\r\n");
+    const std::string dirs = (temp.Path() / "site").string() + ":relative:" + (temp.Path() / "vendor").string();
+
+    app::RoomConfiguration room = app::ReadRoomConfiguration(dirs.c_str(), nullptr, "/nonexistent");
+    EXPECT_EQ(room.Directory, fs::path("/srv/site"));
+    EXPECT_EQ(room.DirectorySource, site);
+    EXPECT_EQ(room.Template, fs::path("/srv/template"));
+    EXPECT_EQ(room.Error, "");
+
+    conf("home/.config", "[Other]\nDirectory=/nope\n[Exercise]\nDirectory=\n");
+    room = app::ReadRoomConfiguration(dirs.c_str(), nullptr, (temp.Path() / "home").string().c_str());
+    EXPECT_TRUE(room.Directory.empty()) << "the user's own file takes the shared directory back";
+    EXPECT_EQ(room.Template, fs::path("/srv/template"));
+
+    conf("xdghome", "[Exercise]\nDirectory=lab\n");
+    room = app::ReadRoomConfiguration(dirs.c_str(), (temp.Path() / "xdghome").string().c_str(), "/nonexistent");
+    EXPECT_NE(room.Error.find("Directory=lab: the path must be absolute"), std::string::npos) << room.Error;
+
+    room = app::ReadRoomConfiguration("", nullptr, nullptr);
+    EXPECT_EQ(room.DirectorySource.rfind("/etc/xdg/", 0) == 0 || room.DirectorySource.empty(), true)
+        << "without XDG_CONFIG_DIRS the system-wide file is /etc/xdg's";
 }
 
 }  // namespace

@@ -87,6 +87,7 @@ TEST(OptionsOnQt, TheInstructorFillsTheOptionsFromTheKeyboard) {
                  Keys(QString::fromStdString(app::DefaultPassword()));
                  Key(Qt::Key_Return);
              }},
+            {"Default Password", [](QWidget* box) { Press(box, "OK"); }},
             {"Startup Parameters/Options",
              [&](QWidget* dialog) {
                  for (int field = 0; field < 9; ++field) {
@@ -112,7 +113,8 @@ TEST(OptionsOnQt, TheInstructorFillsTheOptionsFromTheKeyboard) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return application.MainWindow()->LoggedIn; }, 5000));
 
         EXPECT_EQ(user.Seen, (std::vector<std::string>{"Student Accounting", "Login Complete", "Password Required!",
-                                                       "Startup Parameters/Options", "Use as Defaults?"}));
+                                                       "Default Password", "Startup Parameters/Options",
+                                                       "Use as Defaults?"}));
         EXPECT_EQ(focusOrder, (std::vector<std::string>{"311", "318", "319", "321", "324", "322", "323", "316", "399"}))
             << "the first edit field has the focus and Tab follows the fields";
         EXPECT_TRUE(passwordHidden) << "the password shows as dots";

@@ -20,7 +20,7 @@ TEST(AskTerminateExerciseTest, NoCarriesOnAfterTheFullReport) {
     AskTerminateExercise("Cannot Access Spectrum File", "data/A0V.SPC", 2);
     ASSERT_EQ(host.Messages().size(), 1u);
     EXPECT_EQ(host.Messages()[0].Text,
-              "Cannot Access Spectrum File\r\ndata/A0V.SPC\r\nIOResult = 2\r\n\r\nTerminate Exercise?");
+              "Cannot Access Spectrum File\r\ndata/A0V.SPC\r\nIOResult = 2: No such file or directory\r\n\r\nTerminate Exercise?");
     EXPECT_EQ(host.Messages()[0].Style, platform::MbYesNo | platform::MbIconExclamation);
 }
 
@@ -31,7 +31,7 @@ TEST(AskTerminateExerciseTest, YesEndsTheProgram) {
         AskTerminateExercise("Cannot Access Atlas File", "data/X.ATL", 3);
         FAIL() << "the program went on";
     } catch (const ProgramExit& exit) {
-        EXPECT_EQ(exit.Code, 0);
+        EXPECT_EQ(exit.Code, platform::ExitFileError);
     }
 }
 
@@ -45,7 +45,7 @@ TEST(AskTerminateExerciseTest, ASpectrumFileIsReportedForWhyItWasNotRead) {
         std::string text;
     };
     const std::vector<Case> cases = {
-        {missing, "Cannot Access Spectrum File\r\ndata/A0V.SPC\r\nIOResult = 2\r\n\r\nTerminate Exercise?"},
+        {missing, "Cannot Access Spectrum File\r\ndata/A0V.SPC\r\nIOResult = 2: No such file or directory\r\n\r\nTerminate Exercise?"},
         {tooLong, "Spectrum File Too Long\r\ndata/A0V.SPC\r\nMore Than 65536 Data Lines\r\n\r\nTerminate Exercise?"},
     };
     ASSERT_FALSE(cases.empty());

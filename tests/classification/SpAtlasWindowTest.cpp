@@ -294,7 +294,7 @@ TEST_F(AtlasFixture, MissingAtlasAnsweredNoLeavesItEmpty) {
     auto window = Open();
     ASSERT_EQ(host.Messages().size(), 1u);
     EXPECT_EQ(host.Messages()[0].Text,
-              "Cannot Access Atlas File\r\n" + AtlasPath() + "\r\nIOResult = 2\r\n\r\nTerminate Exercise?");
+              "Cannot Access Atlas File\r\n" + AtlasPath() + "\r\nIOResult = 2: No such file or directory\r\n\r\nTerminate Exercise?");
     EXPECT_EQ(host.BeepCount(), 1) << "the failure is announced with a beep";
     EXPECT_FALSE(window->FileOpened);
     EXPECT_EQ(window->Count, 0);
@@ -311,7 +311,7 @@ TEST_F(AtlasFixture, MissingAtlasAnsweredYesEndsTheProgram) {
         SpAtlasWindow window(nullptr, owner, "Test Atlas", 3900.0L, 4500.0L, AtlasPath(), options);
         FAIL() << "the program went on";
     } catch (const ProgramExit& exit) {
-        EXPECT_EQ(exit.Code, 0);
+        EXPECT_EQ(exit.Code, platform::ExitFileError);
     }
 }
 
@@ -324,9 +324,9 @@ TEST_F(AtlasFixture, StandardsThatCannotBeReadAreNotDrawn) {
 
     ASSERT_EQ(host.Messages().size(), 2u);
     EXPECT_EQ(host.Messages()[0].Text, "Cannot Access Spectrum File\r\n" + options.DataDirectory +
-                                           "MISSING.SPC\r\nIOResult = 2\r\n\r\nTerminate Exercise?");
+                                           "MISSING.SPC\r\nIOResult = 2: No such file or directory\r\n\r\nTerminate Exercise?");
     EXPECT_EQ(host.Messages()[1].Text, "Cannot Access Spectrum File\r\n" + options.DataDirectory +
-                                           "\r\nIOResult = 5\r\n\r\nTerminate Exercise?")
+                                           "\r\nIOResult = 5: Permission denied\r\n\r\nTerminate Exercise?")
         << "a nonzero flag names no file: the data directory itself is what cannot be read";
     EXPECT_EQ(window->Count, 3);
     EXPECT_NE(window->Standard(1), nullptr);

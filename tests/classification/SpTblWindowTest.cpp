@@ -107,7 +107,7 @@ TEST_F(LineTableTest, AMissingListIsToldAndTheExerciseGoesOnAndTriesAgain) {
     host.Command(*window, CmLineTable);
     ASSERT_EQ(host.Messages().size(), 1u);
     EXPECT_EQ(host.Messages()[0].Text, "Cannot Access Spectral Line List\r\n" + options.DataDirectory +
-                                           "SpecLns.lnl\r\nIOResult := 2\r\n\r\nExercise Will Continue.");
+                                           "SpecLns.lnl\r\nIOResult := 2: No such file or directory\r\n\r\nExercise Will Continue.");
     EXPECT_EQ(host.Messages()[0].Style, platform::MbIconInformation);
     EXPECT_EQ(window->LineTableWindow, nullptr) << "the table closed itself at its first paint";
     EXPECT_TRUE(window->IsVisible());

@@ -75,6 +75,24 @@ TEST_F(UnknownSpectraTest, TheUnknownIsNamedByItsHeaderOrByTheList) {
     }
 }
 
+// An unknown garbled part-way is loaded as far as it goes and the line that is not a sample is
+// told, with the file.
+TEST_F(UnknownSpectraTest, AnUnknownGarbledPartWayIsToldAtItsLine) {
+    SpClassificationWindow& w = Open();
+    WriteText("U.SPC", "'Garbled' 8.0\r\n3900 0.5\r\n4200 zero\r\n4500 0.5\r\n");
+    host.AnswerMessage("Spectrum File", platform::IdOk);
+    w.LoadUnknown("U.SPC", "Garbled");
+    ASSERT_NE(w.Unknown, nullptr) << "loaded as far as it goes";
+    ASSERT_EQ(host.Messages().size(), 1u);
+    EXPECT_EQ(host.Messages()[0].Text,
+              "Line 3 of the spectrum file " + options.DataDirectory + "U.SPC is not a wavelength and an intensity.\r\n\r\n"
+              "It is read as 0: the spectrum is shown as far as its file can be read, and may be wrong from that "
+              "line on.");
+    WriteFlat("U.SPC", "Whole", 0.5);
+    w.LoadUnknown("U.SPC", "Whole");
+    EXPECT_EQ(host.Messages().size(), 1u) << "a whole file says nothing";
+}
+
 TEST_F(UnknownSpectraTest, FilesThatCannotBeReadOfferToEndTheExercise) {
     struct Case {
         const char* what;
@@ -86,7 +104,7 @@ TEST_F(UnknownSpectraTest, FilesThatCannotBeReadOfferToEndTheExercise) {
     WriteSpectrum("LONG.SPC", "Long", 0, 65536, [](int) { return 0.5; });  // one line more than a spectrum holds
     const std::vector<Case> cases = {
         {"a spectrum file", [](SpClassificationWindow& w) { w.LoadUnknown("GONE.SPC", "Gone"); },
-         "Cannot Access Spectrum File\r\n" + dir + "GONE.SPC\r\nIOResult = 2\r\n\r\nTerminate Exercise?",
+         "Cannot Access Spectrum File\r\n" + dir + "GONE.SPC\r\nIOResult = 2: No such file or directory\r\n\r\nTerminate Exercise?",
          [](SpClassificationWindow& w) {
              EXPECT_EQ(w.Unknown, nullptr);
              EXPECT_EQ(w.UnknownName, "Gone");
@@ -95,13 +113,13 @@ TEST_F(UnknownSpectraTest, FilesThatCannotBeReadOfferToEndTheExercise) {
          "Spectrum File Too Long\r\n" + dir + "LONG.SPC\r\nMore Than 65536 Data Lines\r\n\r\nTerminate Exercise?",
          [](SpClassificationWindow& w) { EXPECT_EQ(w.Unknown, nullptr); }},
         {"the unknowns list", [this](SpClassificationWindow& w) { host.Command(w, CmProgramList); },
-         "Cannot Access Spectra List\r\n" + dir + "Classify.lst\r\nIOResult = 2\r\n\r\nTerminate Exercise?",
+         "Cannot Access Spectra List\r\n" + dir + "Classify.lst\r\nIOResult = 2: No such file or directory\r\n\r\nTerminate Exercise?",
          [](SpClassificationWindow& w) {
              EXPECT_EQ(w.ProgramList, nullptr);
              EXPECT_FALSE(w.GetMenu()->IsCommandAvailable(CmNextOnList));
          }},
         {"the atlas list", [this](SpClassificationWindow& w) { host.Command(w, CmAtlas); },
-         "Cannot Access Atlas List\r\n" + dir + "Atlas2.lst\r\nIOResult = 2\r\n\r\nTerminate Exercise?",
+         "Cannot Access Atlas List\r\n" + dir + "Atlas2.lst\r\nIOResult = 2: No such file or directory\r\n\r\nTerminate Exercise?",
          [this](SpClassificationWindow&) { EXPECT_EQ(slot, nullptr) << "No closes the window"; }},
     };
     ASSERT_FALSE(cases.empty());
@@ -122,7 +140,7 @@ TEST_F(UnknownSpectraTest, FilesThatCannotBeReadOfferToEndTheExercise) {
             c.act(again);
             ADD_FAILURE() << "Yes must end the program";
         } catch (const ProgramExit& exit) {
-            EXPECT_EQ(exit.Code, 0);
+            EXPECT_EQ(exit.Code, platform::ExitFileError);
         }
         again.Destroy();
         host.ProcessPending();

@@ -35,4 +35,32 @@ exercise="$tmp/home/.local/share/orve-spectra/exercise"
 [ -s "$exercise/Specopts.ini" ] || { echo "no options file in the per-user exercise directory"; fail=1; }
 [ -s "$exercise/SpecFils.dat" ] || { echo "the per-user exercise directory was not filled"; fail=1; }
 [ -z "$(ls -A "$tmp/empty")" ] || { echo "the program wrote into the directory it was started from"; fail=1; }
+
+# The desktop entry names the window class, so that a dock groups the program's windows.
+grep -qx 'StartupWMClass=orve-spectra' "$tmp/usr/share/applications/org.orve.Spectra.desktop" ||
+  { echo "no StartupWMClass=orve-spectra in the desktop entry"; fail=1; }
+zcat "$tmp/usr/share/man/man1/orve-spectra.1.gz" | grep -q 'orve-spectra.conf' || { echo "man page lacks the room configuration"; fail=1; }
+zcat "$tmp/usr/share/man/man1/orve-spectra.1.gz" | grep -q 'orve-data (1) *$' && { echo "orve-spectra(1) says orve-data(1) is missing"; fail=1; }
+# Every command that orve-data --help lists is in its manual page, with an example.
+for command in $("$tmp/usr/bin/orve-data" --help | sed -n 's/^  orve-data \([a-z][a-z]*\).*/\1/p'); do
+  zcat "$tmp/usr/share/man/man1/orve-data.1.gz" | grep -q "^\.BI\? $command\b" || { echo "orve-data(1) lacks $command"; fail=1; }
+  zcat "$tmp/usr/share/man/man1/orve-data.1.gz" | grep -q "^\.B orve-data $command " || { echo "orve-data(1) has no example of $command"; fail=1; }
+done
+
+# The room configuration: a shared directory for everyone, then a template for each user's own.
+mkdir -p "$tmp/xdg/orve-spectra" "$tmp/room" "$tmp/home2" "$tmp/template"
+printf '[Exercise]\nDirectory=%s\n' "$tmp/room" >"$tmp/xdg/orve-spectra/orve-spectra.conf"
+export XDG_CONFIG_DIRS="$tmp/xdg"
+start_offscreen "$tmp/usr/bin/orve-spectra" "$tmp/empty" "$tmp/home2" || fail=1
+[ -s "$tmp/room/Specopts.ini" ] || { echo "the room's shared directory was not used"; fail=1; }
+[ ! -e "$tmp/home2/.local/share/orve-spectra" ] || { echo "a per-user directory was made beside the room's"; fail=1; }
+cp "$tmp/room/"* "$tmp/template/"
+printf 'instructor options' >"$tmp/template/Specopts.ini"
+printf '[Exercise]\nTemplate=%s\n' "$tmp/template" >"$tmp/xdg/orve-spectra/orve-spectra.conf"
+mkdir "$tmp/home3"
+# The stand-in options file is of no version: the program asks whether to delete it and waits.
+start_offscreen "$tmp/usr/bin/orve-spectra" "$tmp/empty" "$tmp/home3" || fail=1
+[ "$(cat "$tmp/home3/.local/share/orve-spectra/exercise/Specopts.ini")" = "instructor options" ] ||
+  { echo "the per-user directory did not get the template's options file"; fail=1; }
+unset XDG_CONFIG_DIRS
 exit $fail

@@ -1,6 +1,7 @@
 #!/bin/sh
 # The Debian package: built with CPack from the build tree, its contents listed, unpacked into a
-# temporary root, the unpacked program run, and lintian's judgement (errors fail, warnings shown).
+# temporary root, the unpacked program run, and lintian's judgement (errors and warnings fail); the
+# instructor's package beside it.
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/common.sh"
 cpack --config "$build/CPackConfig.cmake" -B "$tmp/out" >"$tmp/cpack.log" 2>&1 || { cat "$tmp/cpack.log"; exit 1; }
@@ -19,8 +20,18 @@ dpkg-deb -x "$deb" "$tmp/root"
 mkdir "$tmp/home" "$tmp/empty"
 start_offscreen "$tmp/root/usr/bin/orve-spectra" "$tmp/empty" "$tmp/home" || fail=1
 [ -s "$tmp/home/.local/share/orve-spectra/exercise/Specopts.ini" ] || { echo "unpacked program made no exercise directory"; fail=1; }
+# The instructor's package: the answer key and the guide, beside the program and never in it.
+instructor=$(ls "$tmp/out"/orve-spectra-instructor_"$version"_all.deb) || { echo "no instructor's package"; exit 1; }
+dpkg-deb -c "$instructor" > "$tmp/instructor"
+for f in ./usr/share/doc/orve-spectra-instructor/answer-key.md ./usr/share/doc/orve-spectra-instructor/instructor-guide.md \
+         ./usr/share/doc/orve-spectra-instructor/copyright; do
+  grep -q " $f\$" "$tmp/instructor" || { echo "not in the instructor's package: $f"; fail=1; }
+done
+grep -q 'answer-key\|instructor-guide' "$tmp/contents" && { echo "the program's package holds the answer key"; fail=1; }
+[ "$(dpkg-deb -f "$instructor" Depends)" = "orve-spectra (= $version)" ] ||
+  { echo "the instructor's package depends on: $(dpkg-deb -f "$instructor" Depends)"; fail=1; }
 if command -v lintian >/dev/null 2>&1; then
-  lintian --fail-on error "$deb" || { echo "lintian reports errors"; fail=1; }
+  lintian --fail-on error,warning "$deb" "$instructor" || { echo "lintian reports errors or warnings"; fail=1; }
 else
   echo "lintian not installed: package not judged"
 fi

@@ -166,9 +166,11 @@ TEST_F(SaveSystemCalls, EveryWriteOfALogAppendIsUnderTheExclusiveLock) {
     const std::vector<Call> calls = Traced("append", log, std::string(3000, 'x'));
     SCOPED_TRACE("calls:\n" + Listing(calls));
 
+    // The open that gave the file: a first attempt to make it new fails on the existing log.
     const std::size_t opened = Find(calls, 0, [&](const Call& k) {
         const auto texts = k.Texts();
-        return (k.Name == "openat" || k.Name == "open") && !texts.empty() && texts[0] == log.string();
+        return (k.Name == "openat" || k.Name == "open") && !texts.empty() && texts[0] == log.string() &&
+               k.Result >= 0;
     });
     ASSERT_LT(opened, calls.size());
     EXPECT_NE(calls[opened].Args.find("O_APPEND"), std::string::npos);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "support/RepeatedKills.h"
@@ -186,6 +187,52 @@ TEST(AppendFileContentsTest, MakesTheFileThenAddsToItsEnd) {
     EXPECT_EQ(ReadAll(log), "Login\r\nLogout\r\n");
     EXPECT_EQ(AppendFileContents((dir.Path() / "missing" / "ORVELog.log").string(), "x").Result, IoPathNotFound);
     EXPECT_EQ(AppendFileContents("", "x").Result, IoNoName);
+}
+
+// A shared room's directory is its group's to write: every file the program makes there is too,
+// whatever the umask of the account that made it; elsewhere, and for a file that exists, the
+// rights stay as they are.
+TEST(SharedDirectoryFilesTest, NewFilesInAGroupWritableDirectoryAreTheGroupsToWrite) {
+    struct Case {
+        const char* what;
+        SaveResult (*save)(std::string_view, std::string_view);
+    };
+    const std::vector<Case> cases = {
+        {"replaced", ReplaceFileContents},
+        {"created", CreateFileContents},
+        {"appended", AppendFileContents},
+    };
+    const mode_t previousMask = ::umask(022);
+    int ran = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TemporaryDirectory dir;
+        const fs::path shared = dir.Path() / "room";
+        const fs::path own = dir.Path() / "own";
+        fs::create_directory(shared);
+        fs::create_directory(own);
+        fs::permissions(shared, fs::perms::owner_all | fs::perms::group_all | fs::perms::sticky_bit);
+        fs::permissions(own, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+        const fs::path existing = shared / "Kept.log";
+        WriteAll(existing, "old\r\n");
+        fs::permissions(existing, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+
+        ASSERT_TRUE(c.save((shared / "ORVELog.log").string(), "line\r\n").Saved());
+        ASSERT_TRUE(c.save((own / "ORVELog.log").string(), "line\r\n").Saved());
+        const fs::perms groupRw = fs::perms::group_read | fs::perms::group_write;
+        EXPECT_EQ(fs::status(shared / "ORVELog.log").permissions() & groupRw, groupRw);
+        EXPECT_EQ(fs::status(own / "ORVELog.log").permissions() & fs::perms::group_write, fs::perms::none)
+            << "the umask holds outside a shared directory";
+        if (c.save != CreateFileContents) {
+            ASSERT_TRUE(c.save(existing.string(), "new\r\n").Saved());
+            EXPECT_EQ(fs::status(existing).permissions() & fs::perms::all,
+                      fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read)
+                << "a file that exists keeps its rights";
+        }
+        ++ran;
+    }
+    ::umask(previousMask);
+    EXPECT_EQ(ran, static_cast<int>(cases.size()));
 }
 
 TEST(UniqueFileNameTest, NamesDifferAndKeepStemAndExtension) {

@@ -9,10 +9,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include "support/RepeatedKills.h"
 #include "support/TemporaryDirectory.h"
@@ -390,26 +393,144 @@ TEST_F(OptionsStoreTest, ObsoleteFileEndsTheProgramOnNo) {
         CreateOptionsStore(Version, OptionsFile);
         FAIL() << "the program did not end";
     } catch (const platform::scripted::ProgramExit& exit) {
-        EXPECT_EQ(exit.Code, 0);
+        EXPECT_EQ(exit.Code, platform::ExitFileError);
     }
     EXPECT_EQ(host_.Messages().size(), 1u);
     EXPECT_EQ(ReadAll(OptionsFile), contents) << "the file is left as it was";
 }
 
-TEST_F(OptionsStoreTest, TruncatedFileEndsWithTheIoErrorReport) {
+// In a room's shared directory the students may add to the log, but the instructor's options and
+// their backup keep the rights of the umask: no student changes them.
+TEST_F(OptionsStoreTest, OptionsInASharedDirectoryAreNotTheGroupsToWrite) {
+    fs::permissions(".", fs::perms::owner_all | fs::perms::group_all | fs::perms::sticky_bit);
+    const mode_t previousMask = ::umask(022);
+    OptionsStore store(Version, OptionsFile);
+    store.Options().SetDefaults(Version, DefaultPassword());
+    store.Save();
+    store.Save();
+    ::umask(previousMask);
+    for (const char* name : {OptionsFile, BackupFile}) {
+        EXPECT_EQ(fs::status(name).permissions() & fs::perms::group_write, fs::perms::none) << name;
+    }
+}
+
+// A link in the options file's place that leads nowhere, or round in a loop, is told before the
+// defaults take its place; a plain missing file is a first start and says nothing.
+TEST_F(OptionsStoreTest, ABrokenLinkIsToldBeforeTheDefaultsReplaceIt) {
+    struct Case {
+        const char* what;
+        const char* target;
+        std::string reason;
+    };
+    const std::vector<Case> cases = {
+        {"a link to nothing", "gone/Specopts.ini", "2: No such file or directory"},
+        {"a link to itself", OptionsFile, "40: Too many levels of symbolic links"},
+    };
+    ASSERT_FALSE(cases.empty());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(OptionsFile);
+        fs::create_symlink(c.target, OptionsFile);
+        const std::size_t before = host_.Messages().size();
+        host_.AnswerMessage("Options File", platform::IdOk);
+        const auto store = CreateOptionsStore(Version, OptionsFile);
+        ASSERT_EQ(host_.Messages().size(), before + 1);
+        EXPECT_EQ(host_.Messages()[before].Text,
+                  "The options file Specopts.ini is a link to " + std::string(c.target) +
+                      " that cannot be opened:\r\nIOResult = " + c.reason +
+                      "\r\n\r\nThe program starts with the default options and saves them as Specopts.ini in "
+                      "place of the link.");
+        EXPECT_FALSE(fs::is_symlink(OptionsFile));
+        EXPECT_EQ(ReadAll(OptionsFile), AsBytes(DefaultBytes()));
+    }
+    fs::remove(OptionsFile);
+    const std::size_t before = host_.Messages().size();
+    CreateOptionsStore(Version, OptionsFile);
+    EXPECT_EQ(host_.Messages().size(), before) << "a missing file says nothing";
+}
+
+// A damaged options file beside a whole backup: the offer names the damaged file and the backup,
+// Yes starts from the backup, No ends the program as a damaged file always did.
+TEST_F(OptionsStoreTest, DamagedFileOffersAWholeBackup) {
+    OptionsBytes full = DefaultBytes();
+    const Bytes truncated(full.begin(), full.begin() + 100);
+    ExerciseOptions instructor;
+    instructor.SetDefaults(Version, "Room42");
+    instructor.BaseMagnitude = 11.5f;
+    const Bytes backup = AsBytes(instructor.Serialize());
+    for (const bool yes : {true, false}) {
+        SCOPED_TRACE(yes ? "Yes" : "No");
+        WriteOptionsFile(truncated);
+        directory_.Write(BackupFile, backup);
+        fs::remove("Specopts.damaged");
+        const std::size_t before = host_.Messages().size();
+        host_.AnswerMessage("Options File Damaged", yes ? platform::IdYes : platform::IdNo);
+        if (!yes) host_.AnswerMessage("Run-time Error", platform::IdOk);
+        OptionsStore store(Version, OptionsFile);
+        try {
+            EXPECT_TRUE(store.Load());
+            EXPECT_TRUE(yes) << "the program went on after No";
+        } catch (const platform::scripted::ProgramExit& exit) {
+            EXPECT_FALSE(yes) << "the program ended after Yes";
+            EXPECT_EQ(exit.Code, platform::ExitFileError);
+        }
+        ASSERT_GT(host_.Messages().size(), before);
+        const std::string& offer = host_.Messages()[before].Text;
+        EXPECT_NE(offer.find("Specopts.ini is damaged (IOResult = 100: Read past end of file)"), std::string::npos)
+            << offer;
+        EXPECT_NE(offer.find("Specopts.bak is whole"), std::string::npos) << offer;
+        EXPECT_NE(offer.find("kept as Specopts.damaged"), std::string::npos) << offer;
+        if (yes) {
+            EXPECT_EQ(store.Options().BaseMagnitude, 11.5f);
+            EXPECT_EQ(ReadAll(OptionsFile), backup) << "the backup became the options file";
+            EXPECT_EQ(ReadAll("Specopts.damaged"), truncated) << "the damaged file is kept";
+            EXPECT_EQ(ReadAll(BackupFile), backup);
+        } else {
+            EXPECT_EQ(ReadAll(OptionsFile), truncated) << "nothing changed on No";
+            EXPECT_FALSE(fs::exists("Specopts.damaged"));
+        }
+        EXPECT_TRUE(host_.AllScriptsUsed()) << host_.UnusedScripts();
+    }
+}
+
+// Without a whole backup of this version the program ends, naming both files and what to do.
+TEST_F(OptionsStoreTest, DamagedFileWithoutAUsableBackupEndsTheProgram) {
     const OptionsBytes full = DefaultBytes();
     const Bytes truncated(full.begin(), full.begin() + 400);
-    WriteOptionsFile(truncated);
-    host_.AnswerMessage("Run-time Error", platform::IdOk);
-    try {
-        CreateOptionsStore(Version, OptionsFile);
-        FAIL() << "the program did not end";
-    } catch (const platform::scripted::ProgramExit& exit) {
-        EXPECT_EQ(exit.Code, platform::IoErrorExitCode);
+    ExerciseOptions older;
+    older.SetDefaults("0.50", DefaultPassword());
+    struct Case {
+        const char* what;
+        std::optional<Bytes> backup;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {"no backup", std::nullopt, "(IOResult = 2: No such file or directory)"},
+        {"backup cut short", Bytes(full.begin(), full.begin() + 757), "(IOResult = 100: Read past end of file)"},
+        {"backup of another version", AsBytes(older.Serialize()), "(it is of version 0.50)"},
+    };
+    ASSERT_FALSE(cases.empty());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteOptionsFile(truncated);
+        fs::remove(BackupFile);
+        if (c.backup) directory_.Write(BackupFile, *c.backup);
+        const std::size_t before = host_.Messages().size();
+        host_.AnswerMessage("Options File Damaged", platform::IdOk);
+        try {
+            CreateOptionsStore(Version, OptionsFile);
+            ADD_FAILURE() << "the program did not end";
+        } catch (const platform::scripted::ProgramExit& exit) {
+            EXPECT_EQ(exit.Code, platform::ExitFileError);
+        }
+        ASSERT_EQ(host_.Messages().size(), before + 1);
+        const std::string& text = host_.Messages()[before].Text;
+        EXPECT_NE(text.find("Specopts.ini is damaged (IOResult = 100"), std::string::npos) << text;
+        EXPECT_NE(text.find("Specopts.bak cannot be used either " + std::string(c.reason)), std::string::npos) << text;
+        EXPECT_NE(text.find("Delete Specopts.ini to start with the default options"), std::string::npos) << text;
+        EXPECT_EQ(ReadAll(OptionsFile), truncated);
+        EXPECT_FALSE(fs::exists("Specopts.damaged"));
     }
-    ASSERT_EQ(host_.Messages().size(), 1u);
-    EXPECT_NE(host_.Messages()[0].Text.find(OptionsFile), std::string::npos) << host_.Messages()[0].Text;
-    EXPECT_EQ(ReadAll(OptionsFile), truncated);
 }
 
 TEST_F(OptionsStoreTest, FailedWriteEndsWithTheIoErrorReport) {

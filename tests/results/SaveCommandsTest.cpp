@@ -126,7 +126,7 @@ TEST_F(SaveCommandsTest, AFailedSaveTellsWhyKeepsTheRecordsAndCanBeTriedAgain) {
     host.AnswerMessage("Save Failed", platform::IdCancel);
     Save();
     EXPECT_EQ(LastText("Save Failed"), "Unable to Save Classifications to " + name +
-                                           "\r\n\r\nIOResult = 3\r\n\r\nYour classifications are kept in this window.");
+                                           "\r\n\r\nIOResult = 3: No such file or directory\r\n\r\nYour classifications are kept in this window.");
     EXPECT_FALSE(set.SavedMark);
     EXPECT_EQ(set.Count(), 1);
 

@@ -208,7 +208,7 @@ TEST_F(Help, AMissingTopicListIsToldAndTriedAgain) {
     auto& main = StartFreeRun();
     host().AnswerMessage("File Error", IdOk);
     host().Command(main, resources::CmHelpTopics);
-    EXPECT_EQ(LastMessage("File Error"), "Cannot Access Help List\r\nSpecHlp.lst\r\n\r\nIOResult = 2");
+    EXPECT_EQ(LastMessage("File Error"), "Cannot Access Help List\r\nSpecHlp.lst\r\n\r\nIOResult = 2: No such file or directory");
     EXPECT_EQ(main.HelpList, nullptr);
     CopyHelp();
     host().ScriptDialog("HELP_LIST", [](DialogDriver& d) { d.Press(IdCancel); });

@@ -416,6 +416,26 @@ TEST_F(Observatory, ASlewTakesLongerAwayFromTheFieldCentreAndADirectionEndsIt) {
     EXPECT_FALSE(control.SlewLamp.On());
 }
 
+// A star file that opens but yields no star is told too: the view goes on, empty, on the old
+// projection.
+TEST_F(Observatory, AStarFileWithoutStarsIsToldAndTheViewGoesOnEmpty) {
+    auto& main = Tracking();
+    auto& control = Control(main);
+    auto& sky = Sky(main);
+    WriteFile("ORIBELT.STR", "");
+    const observatory::Projection before = sky.Proj;
+    host().AnswerMessage("Star Field Error", IdOk);
+    control.SlewTo(5.6L, -1.2L);
+    EXPECT_EQ(LastMessage("Star Field Error"),
+              "The star file ORIBELT.STR holds no stars.\r\n\r\nThe sky of this field stays empty.");
+    EXPECT_EQ(sky.Stars.Count(), 0);
+    EXPECT_EQ(sky.Proj.DecSpan, before.DecSpan) << "the old projection stays";
+    EXPECT_EQ(sky.Proj.Dec0, before.Dec0);
+    host().Advance(3000);
+    EXPECT_EQ(ViewPixel(sky, ViewCentre + 30, ViewCentre), platform::Black) << "no stars";
+    EXPECT_TRUE(host().AllScriptsUsed()) << host().UnusedScripts();
+}
+
 TEST_F(Observatory, AMissingStarFileIsToldAndTheViewGoesOnEmpty) {
     auto& main = Tracking();
     auto& control = Control(main);
@@ -424,7 +444,7 @@ TEST_F(Observatory, AMissingStarFileIsToldAndTheViewGoesOnEmpty) {
 
     host().AnswerMessage("Star Field Error", IdOk);
     control.SlewTo(5.6L, -1.2L);
-    EXPECT_EQ(LastMessage("Star Field Error"), "Cannot Access File \r\nORIBELT.STR\r\nIOResult = 2");
+    EXPECT_EQ(LastMessage("Star Field Error"), "Cannot Access File \r\nORIBELT.STR\r\nIOResult = 2: No such file or directory");
     EXPECT_EQ(host().Messages().back().Style, platform::MbOk | platform::MbIconExclamation);
     EXPECT_EQ(sky.Stars.Count(), 0);
     host().Advance(3000);

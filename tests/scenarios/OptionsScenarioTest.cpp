@@ -79,6 +79,7 @@ protected:
             d.Type(IdPasswordEntry, password);
             d.Press(IdOk);
         });
+        if (password == app::DefaultPassword()) host().AnswerMessage("Default Password", IdOk);
         host().ScriptDialog("STARTUP", startup);
     }
 
@@ -254,7 +255,7 @@ TEST_F(InstructorOptions, EveryNumberTypedIsStoredOrFallsBack) {
         {"Start beyond a single", IdWavelengthStart, "1e39", start, 3900},
         {"Start 3500", IdWavelengthStart, "3500", start, 3500},
         {"End not a number", IdWavelengthEnd, "x", end, 4500},
-        {"End below the start is taken as typed", IdWavelengthEnd, "3000", end, 3000},
+        {"End 4100, 100 above the start", IdWavelengthEnd, "4100", end, 4100},
     };
     ExpectStored(
         cases,
@@ -481,6 +482,7 @@ TEST_F(InstructorOptions, TheDirectoryPathEndsInASeparator) {
 }
 
 TEST_F(InstructorOptions, TheFileNameDialogShowsAndStoresEveryName) {
+    fs::create_directory("logs");  // where the log named below is written
     WriteOptions([](ExerciseOptions& o) { o.DataDirectory = "C:\\DATA\\"; });
     CopySpineDataTo("C:\\DATA\\");
     // The exercise starts with the new names: the lists and the pictures must be there.
@@ -578,9 +580,9 @@ TEST_F(InstructorOptions, TheTelescopeDialogLimitsAndFallsBack) {
         {"4 m availability not a number", ScopeField(2, ScopeAvailability), "abc", availability(2), 0.25},
         {"4 m availability .75", ScopeField(2, ScopeAvailability), ".75", availability(2), 0.75},
         {"1 m min alloc 0", ScopeField(1, ScopeMinAlloc), "0", minAlloc(1), 1},
-        {"1 m min alloc 300", ScopeField(1, ScopeMinAlloc), "300", minAlloc(1), 255},
+        {"1 m max alloc 300", ScopeField(1, ScopeMaxAlloc), "300", maxAlloc(1), 255},
         {"1 m min alloc not whole", ScopeField(1, ScopeMinAlloc), "2.5", minAlloc(1), 12},
-        {"1 m min alloc above max is accepted", ScopeField(1, ScopeMinAlloc), "99", minAlloc(1), 99},
+        {"1 m min alloc equal to max", ScopeField(1, ScopeMinAlloc), "40", minAlloc(1), 40},
         {"1 m max alloc with a leading blank", ScopeField(1, ScopeMaxAlloc), " 30", maxAlloc(1), 30},
         {"4 m max alloc not a number", ScopeField(2, ScopeMaxAlloc), "x", maxAlloc(2), 16},
         {"1 m reapply wait not a number", ScopeField(1, ScopeReapplyWait), "abc", reapply(1), 10},
@@ -605,6 +607,81 @@ TEST_F(InstructorOptions, TheTelescopeDialogLimitsAndFallsBack) {
             d.Press(IdOk);
         });
     });
+}
+
+// What the rest of the program cannot work with is refused with the field and the rule, and the
+// dialog stays open with what was typed, changing nothing, until the instructor mends it.
+TEST_F(InstructorOptions, RangesThatCannotWorkAreRefusedAndTheDialogStaysOpen) {
+    struct Case {
+        const char* what;
+        const char* dialog;  // where the entry is typed; reached from STARTUP but for STARTUP itself
+        int button;          // the STARTUP button that opens it
+        std::vector<std::pair<int, std::string>> refused;
+        std::pair<int, std::string> mended;
+        const char* caption;
+        std::string message;
+    };
+    const std::string eighty(80, 'd');
+    const std::vector<Case> cases = {
+        {"a range running backwards", "STARTUP", 0, {{IdWavelengthStart, "4500"}, {IdWavelengthEnd, "4000"}},
+         {IdWavelengthStart, "3900"}, "Startup Parameters/Options",
+         "Wavelength Range: the End (4000) must lie at least 100 Angstroms above the Start (4500)."},
+        {"a range narrower than 100 Angstroms", "STARTUP", 0, {{IdWavelengthEnd, "3999"}},
+         {IdWavelengthEnd, "4000"}, "Startup Parameters/Options",
+         "Wavelength Range: the End (3999) must lie at least 100 Angstroms above the Start (3900)."},
+        {"an End that falls back below the Start", "STARTUP", 0, {{IdWavelengthStart, "5000"}, {IdWavelengthEnd, "x"}},
+         {IdWavelengthEnd, "5600"}, "Startup Parameters/Options",
+         "Wavelength Range: the End (4500) must lie at least 100 Angstroms above the Start (5000)."},
+        {"a 1 m min alloc above its max", "Scope_Params", IdScopesButton,
+         {{ScopeField(1, ScopeMinAlloc), "30"}, {ScopeField(1, ScopeMaxAlloc), "5"}}, {ScopeField(1, ScopeMaxAlloc), "30"},
+         "Telescope Parameters", "1m (40\") Telescope: Min Alloc (30) must not be above Max Alloc (5)."},
+        {"a 4 m min alloc clamped above its max", "Scope_Params", IdScopesButton,
+         {{ScopeField(2, ScopeMinAlloc), "999"}}, {ScopeField(2, ScopeMinAlloc), "16"}, "Telescope Parameters",
+         "4m (160\") Telescope: Min Alloc (255) must not be above Max Alloc (16)."},
+        {"a directory with no room for its separator", "STARTUP2", IdFilesButton, {{IdDataDirectory, eighty}},
+         {IdDataDirectory, ""}, "File Name Options",
+         "Directory Path: at most 79 characters, so that its final \\ fits in the 80 the options keep."},
+    };
+    int ran = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NewRun();
+        CopySpineData();
+        const std::string before = DefaultFile();
+        WriteFile("Specopts.ini", before);
+        const Script entry = [&c, this](DialogDriver& d) {
+            for (const auto& [id, text] : c.refused) d.Type(id, text);
+            d.Press(IdOk);
+            EXPECT_FALSE(d.Target().Ended()) << "the dialog stays open";
+            for (const auto& [id, text] : c.refused) EXPECT_EQ(d.Text(id), text) << "what was typed stays";
+            EXPECT_EQ(LastMessage(c.caption), c.message);
+            EXPECT_EQ(StyleOf(c.caption), platform::MbOk | platform::MbIconExclamation);
+            d.Type(c.mended.first, c.mended.second);
+            d.Press(IdOk);
+        };
+        if (c.button == 0) {
+            ScriptInstructor(entry);
+        } else {
+            ScriptInstructor([&c](DialogDriver& d) {
+                d.Press(c.button);
+                d.Press(IdOk);
+            });
+            host().ScriptDialog(c.dialog, entry);
+        }
+        host().AnswerMessage(c.caption, IdOk);
+        host().AnswerMessage("Use as Defaults?", IdNo);
+        const int beeps = host().BeepCount();
+        auto& main = LogIn();
+        EXPECT_EQ(host().BeepCount() - beeps, 1) << "one beep with the refusal";
+        const ExerciseOptions& o = *main.Options;
+        EXPECT_GE(o.WavelengthEnd - o.WavelengthStart, 100.0f);
+        for (const auto& t : o.Telescopes) EXPECT_LE(t.MinAlloc, t.MaxAlloc);
+        EXPECT_TRUE(o.DataDirectory.empty() || o.DataDirectory.back() == '\\') << o.DataDirectory;
+        EXPECT_EQ(ReadFile("Specopts.ini"), before);
+        ExpectAllScriptsUsed();
+        ++ran;
+    }
+    EXPECT_EQ(ran, static_cast<int>(cases.size()));
 }
 
 TEST_F(InstructorOptions, TheTelescopeDialogShowsTheRecordsAndFixesTheSmallTelescope) {

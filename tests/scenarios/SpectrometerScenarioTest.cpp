@@ -205,23 +205,70 @@ TEST_F(Spectrometer, WithNoStarNearThePointingTheSkyIsRead) {
     EXPECT_EQ(ReadFile("Demo001.CSP").substr(0, 8), "3900.00 ") << "no object, no header line";
 }
 
+// Without a spectrum for the star nothing opens and the telescope is the student's again; why is
+// told once, with the index and what is wrong with it.
 TEST_F(Spectrometer, AStarWithoutASpectrumOpensNothingAndGivesTheTelescopeBack) {
-    CopySpineData();
-    CopyStarFields();
-    // Every bundled star's code lies above the only code of this index.
-    WriteFile("JSpec.spi", "10 'A0V.SPC'\r\n");
-    WriteOptions([](app::ExerciseOptions& o) { o.LoginRequired = false; });
-    auto& main = Start();
-    host().Command(main, resources::CmTakeSpectra);
-    host().Advance(5000);
-    OpenDomeAndTrack(main);
-    AimAt(main, "Alcyone");
-    host().Click(Panel(main), BnTakeReading);
-    EXPECT_EQ(Panel(main).Spectrometer, nullptr);
-    EXPECT_FALSE(Panel(main).InstrumentOpen);
-    EXPECT_TRUE(TelescopeButtonsEnabled(*main.TelescopeControl, true));
-    EXPECT_TRUE(Panel(main).Button(BnTakeReading).Enabled);
-    EXPECT_TRUE(ClassifyAvailable(main));
+    struct Case {
+        const char* what;
+        std::function<void()> index;
+        std::string why;
+    };
+    const std::vector<Case> cases = {
+        // Every bundled star's code lies above the only code of this index.
+        {"a code past the last", [this] { WriteFile("JSpec.spi", "10 'A0V.SPC'\r\n"); },
+         "has no spectrum for the star's code "},
+        {"an empty index", [this] { WriteFile("JSpec.spi", ""); }, "holds no spectra."},
+    };
+    int ran = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NewRun();
+        CopySpineData();
+        CopyStarFields();
+        WriteOptions([](app::ExerciseOptions& o) { o.LoginRequired = false; });
+        c.index();
+        auto& main = Start();
+        host().Command(main, resources::CmTakeSpectra);
+        host().Advance(5000);
+        OpenDomeAndTrack(main);
+        AimAt(main, "Alcyone");
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            if (attempt == 0) host().AnswerMessage("Spectra Index", IdOk);
+            host().Click(Panel(main), BnTakeReading);
+            EXPECT_EQ(Panel(main).Spectrometer, nullptr);
+            EXPECT_FALSE(Panel(main).InstrumentOpen);
+            EXPECT_TRUE(TelescopeButtonsEnabled(*main.TelescopeControl, true));
+            EXPECT_TRUE(Panel(main).Button(BnTakeReading).Enabled);
+            EXPECT_TRUE(ClassifyAvailable(main));
+        }
+        EXPECT_EQ(MessageCount("Spectra Index"), 1) << "told once";
+        const std::string told = LastMessage("Spectra Index");
+        EXPECT_EQ(told.rfind("The spectra index JSpec.spi " + c.why, 0), 0u) << told;
+        EXPECT_TRUE(told.ends_with("\r\n\r\nNo reading can be taken of this star.")) << told;
+        EXPECT_TRUE(host().AllScriptsUsed()) << host().UnusedScripts();
+        ++ran;
+    }
+    EXPECT_EQ(ran, static_cast<int>(cases.size()));
+}
+
+// A library spectrum that cannot be read is told once; the spectrometer opens all the same and
+// counts the sky.
+TEST_F(Spectrometer, AnUnreadableLibrarySpectrumIsToldAndTheSkyIsCounted) {
+    auto& main = Observe();
+    const observatory::StarRecord star = AimAt(main, "Alcyone");
+    const auto entry = spectrometer::FindSpectrum(Panel(main).Index, star.SpectrumCode);
+    ASSERT_TRUE(entry.has_value());
+    fs::remove(entry->FileName);
+    host().AnswerMessage("Library Spectrum", IdOk);
+    auto& window = TakeReading(main);
+    EXPECT_EQ(LastMessage("Library Spectrum"), "The library spectrum " + entry->FileName +
+                                                   " cannot be read:\r\nIOResult = 2: No such file or directory"
+                                                   "\r\n\r\nThe reading counts the sky only.");
+    host().AnswerMessage("Exit From Spectrometer", IdOk);
+    host().Command(window, CmSpectrometerReturn);
+    TakeReading(main);
+    EXPECT_EQ(MessageCount("Library Spectrum"), 1) << "told once";
+    EXPECT_TRUE(host().AllScriptsUsed()) << host().UnusedScripts();
 }
 
 // Counting steps at the pace of the system clock: TimerWaitMs below one tick (54.925 ms) gives a
@@ -487,6 +534,38 @@ TEST_F(Spectrometer, ReturnAsksAsTheCountsRequire) {
         }
         EXPECT_TRUE(host().AllScriptsUsed()) << host().UnusedScripts();
     }
+}
+
+// A reading that cannot be written is told, stays unsaved and keeps its window and counts, through
+// Save and through Return's "Yes" alike; once the way is clear it saves.
+TEST_F(Spectrometer, AReadingThatCannotBeWrittenStaysInItsWindow) {
+    auto& main = Observe();
+    auto& window = ReadAlcyone(main);
+    Count(window, 5);
+    const auto total = window.Reading.Total;
+    fs::create_directory("Demo009.CSP");  // in the file's place: it cannot be written, even by root
+    ScriptSave("9");
+    host().AnswerMessage("Spectrum Not Written", IdOk);
+    host().Command(window, CmSave);
+    EXPECT_TRUE(window.UnsavedCounts);
+    EXPECT_FALSE(ClassifyAvailable(main)) << "nothing saved to classify";
+    EXPECT_EQ(LastMessage("Spectrum Not Written").rfind("Demo009.CSP Could Not Be Written.\r\nIOResult = 5: ", 0), 0u)
+        << LastMessage("Spectrum Not Written");
+
+    host().AnswerMessage("Spectrum Not Saved!", IdYes);
+    ScriptSave("9");
+    host().AnswerMessage("Spectrum Not Written", IdOk);
+    host().Command(window, CmSpectrometerReturn);
+    ASSERT_EQ(Panel(main).Spectrometer, &window) << "the window stays when its save fails";
+    EXPECT_EQ(window.Reading.Total, total) << "with its counts";
+
+    fs::remove("Demo009.CSP");
+    ScriptSave("9");
+    host().Command(window, CmSave);
+    EXPECT_FALSE(window.UnsavedCounts);
+    EXPECT_TRUE(ClassifyAvailable(main));
+    EXPECT_TRUE(fs::is_regular_file("Demo009.CSP"));
+    EXPECT_TRUE(host().AllScriptsUsed()) << host().UnusedScripts();
 }
 
 TEST_F(Spectrometer, ANewCountAfterASaveGraysClassifyAgain) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/DibImage.h"
+#include "options/PasswordCode.h"
 #include "resources/CommandIds.h"
 #include "scenarios/ExerciseScenario.h"
 
@@ -94,7 +95,7 @@ TEST_F(Spine, OptionsOfAnotherVersionEndTheProgramOnNo) {
         Start();
         FAIL() << "the program went on";
     } catch (const ProgramExit& exit) {
-        EXPECT_EQ(exit.Code, 0);
+        EXPECT_EQ(exit.Code, platform::ExitFileError);
     }
     EXPECT_EQ(ReadFile("Specopts.ini").substr(0, 4), "0.50") << "the file is kept";
 }
@@ -172,6 +173,39 @@ TEST_F(Spine, LoginsGiveTheirFileStems) {
     }
 }
 
+// The build's default password opens the options with a warning that it is public; a password of
+// the instructor's own opens them without one.
+TEST_F(Spine, TheDefaultPasswordIsCalledPublicWhenTheInstructorLogsIn) {
+    for (const bool changed : {false, true}) {
+        SCOPED_TRACE(changed ? "the instructor's own password" : "the default password");
+        NewRun();
+        CopySpineData();
+        const std::string password = changed ? "Vega-1987" : app::DefaultPassword();
+        WriteOptions([&](app::ExerciseOptions& o) {
+            const app::EncodedPassword encoded = app::EncodePassword(password);
+            o.PasswordCode = encoded.Code;
+            o.PasswordLength = encoded.Length;
+        });
+        ScriptLogin("Instructor");
+        host().ScriptDialog("PW_Dialog", [password](DialogDriver& d) {
+            d.Type(101, password);
+            d.Press(IdOk);
+        });
+        if (!changed) host().AnswerMessage("Default Password", IdOk);
+        host().ScriptDialog("STARTUP", [](DialogDriver& d) { d.Press(IdCancel); });
+        auto& main = Start();
+        host().Command(main, CmLogIn);
+        EXPECT_EQ(MessageCount("Default Password"), changed ? 0 : 1);
+        if (!changed) {
+            EXPECT_EQ(LastMessage("Default Password"),
+                      "The password of this options file is the program's public default, printed in its README."
+                      "\r\n\r\nChange it in the options dialog and save SPECOPTS.INI before students use the "
+                      "program; until then any student can change the options.");
+        }
+        EXPECT_TRUE(host().AllScriptsUsed()) << host().UnusedScripts();
+    }
+}
+
 TEST_F(Spine, InstructorGetsThreeTriesAtThePassword) {
     struct Case {
         const char* name;
@@ -197,6 +231,7 @@ TEST_F(Spine, InstructorGetsThreeTriesAtThePassword) {
         if (c.denied) {
             host().AnswerMessage("Options Access Denied!", IdOk);
         } else {
+            host().AnswerMessage("Default Password", IdOk);
             host().ScriptDialog("STARTUP", [](DialogDriver& d) { d.Press(IdCancel); });
         }
         auto& main = Start();
@@ -220,13 +255,13 @@ TEST_F(Spine, ListsTheExerciseCannotRunWithoutEndIt) {
     };
     const std::vector<Case> cases = {
         {"spectra index missing", [](app::ExerciseOptions&) {}, "JSpec.spi",
-         "Cannot Access Spectral Standards List \r\nJSpec.spi\r\nIOResult = 2\r\nExercise Will Terminate!"},
+         "Cannot Access Spectral Standards List \r\nJSpec.spi\r\nIOResult = 2: No such file or directory\r\nExercise Will Terminate!"},
         {"spectra index unnamed", [](app::ExerciseOptions& o) { o.SpectraIndexList = ""; }, nullptr,
-         "Cannot Access Spectral Standards List \r\n\r\nIOResult = 999\r\nExercise Will Terminate!"},
+         "Cannot Access Spectral Standards List \r\n\r\nIOResult = 999: No file name given\r\nExercise Will Terminate!"},
         {"star fields missing", [](app::ExerciseOptions&) {}, "SpecFils.dat",
-         "Cannot Access File List\r\nSpecFils.dat\r\nIOResult = 2\r\nExercise Will Terminate!"},
+         "Cannot Access File List\r\nSpecFils.dat\r\nIOResult = 2: No such file or directory\r\nExercise Will Terminate!"},
         {"data directory missing", [](app::ExerciseOptions& o) { o.DataDirectory = "nowhere\\"; }, nullptr,
-         "Cannot Access Spectral Standards List \r\nnowhere\\JSpec.spi\r\nIOResult = 3\r\nExercise Will Terminate!", true},
+         "Cannot Access Spectral Standards List \r\nnowhere/JSpec.spi\r\nIOResult = 3: No such file or directory\r\nExercise Will Terminate!", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -242,7 +277,7 @@ TEST_F(Spine, ListsTheExerciseCannotRunWithoutEndIt) {
             host().Command(main, CmLogIn);
             ADD_FAILURE() << "the program went on";
         } catch (const ProgramExit& exit) {
-            EXPECT_EQ(exit.Code, 0);
+            EXPECT_EQ(exit.Code, platform::ExitFileError);
         }
         EXPECT_EQ(LastMessage("File Error"), c.message);
         EXPECT_EQ(host().Messages().back().Style, platform::MbOk | platform::MbIconExclamation);
@@ -324,7 +359,7 @@ TEST_F(Spine, AMissingPictureIsReportedAtEveryRepaint) {
     fs::remove("ORVELogo.bmp");
     host().AnswerMessage("BMP File Error", IdOk);
     auto& main = Start();
-    EXPECT_EQ(LastMessage("BMP File Error"), "Cannot Access File \r\nORVELogo.bmp\r\nIOResult = 2");
+    EXPECT_EQ(LastMessage("BMP File Error"), "Cannot Access File \r\nORVELogo.bmp\r\nIOResult = 2: No such file or directory");
     host().AnswerMessage("BMP File Error", IdOk);
     host().Expose(main);
     EXPECT_EQ(MessageCount("BMP File Error"), 2);

@@ -5,12 +5,14 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/MessageBox.h"
 #include "platform/scripted/ScriptedHost.h"
 #include "spectrometer/SpectrumTestFiles.h"
+#include "support/FileSizeLimit.h"
 #include "support/TemporaryDirectory.h"
 
 namespace spectrometer {
@@ -214,16 +216,51 @@ TEST_F(SpectrumSavingTest, ExistingFileIsOverwrittenOnlyOnOk) {
     EXPECT_TRUE(host_.AllScriptsUsed()) << host_.UnusedScripts();
 }
 
-TEST_F(SpectrumSavingTest, FileThatCannotBeCreatedIsStillASaveAttempt) {
-    options_.DataDirectory = (dir_.Path() / "nowhere").string() + "/";
-    EnterId("7");
-    host_.AnswerMessage("File Name", platform::IdOk);
-
-    EXPECT_TRUE(Save()) << "the writing was attempted";
-
-    EXPECT_EQ(Captions(), std::vector<std::string>{"File Name"}) << "no message about the failure";
+// A reading that cannot be written is told with the file and the reason and is not a save: the
+// caller keeps it unsaved. Each stand-in fails for root as well as for a student.
+TEST_F(SpectrumSavingTest, ReadingThatCannotBeWrittenIsToldAndNotSaved) {
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        std::string reason;
+        bool fullDisk = false;
+    };
+    const std::string nowhere = (dir_.Path() / "nowhere").string() + "/";
+    const std::vector<Case> cases = {
+        {"a missing directory", [&] { options_.DataDirectory = nowhere; }, "3: No such file or directory"},
+        {"a directory in the file's place", [&] { fs::create_directory(dir_.Path() / "JSmit007.CSP"); },
+         "5: Permission denied"},
+        {"a full disk", [] {}, "27: File too large", true},
+    };
+    int ran = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        options_.DataDirectory = dir_.Path().string() + "/";
+        fs::remove_all(dir_.Path() / "JSmit007.CSP");
+        c.arrange();
+        const std::size_t before = host_.Messages().size();
+        EnterId("7");
+        host_.AnswerMessage("File Name", platform::IdOk);
+        host_.AnswerMessage("Spectrum Not Written", platform::IdOk);
+        bool saved = true;
+        {
+            std::optional<test_support::FileSizeLimit> limit;
+            if (c.fullDisk) limit.emplace();
+            saved = Save();
+        }
+        EXPECT_FALSE(saved) << "a reading not written is not saved";
+        ASSERT_EQ(host_.Messages().size(), before + 2);
+        const platform::scripted::ShownMessage& told = host_.Messages()[before + 1];
+        EXPECT_EQ(told.Caption, "Spectrum Not Written");
+        EXPECT_EQ(told.Text, options_.DataDirectory + "JSmit007.CSP Could Not Be Written.\r\nIOResult = " + c.reason +
+                                 "\r\n\r\nThe reading is kept: save it under another ID, or ask your instructor.");
+        EXPECT_EQ(told.Style, RefusedStyle);
+        EXPECT_FALSE(fs::is_regular_file(options_.DataDirectory + "JSmit007.CSP"));
+        EXPECT_TRUE(host_.AllScriptsUsed()) << host_.UnusedScripts();
+        ++ran;
+    }
+    EXPECT_EQ(ran, static_cast<int>(cases.size()));
     EXPECT_FALSE(fs::exists(dir_.Path() / "nowhere"));
-    EXPECT_TRUE(host_.AllScriptsUsed()) << host_.UnusedScripts();
 }
 
 }  // namespace

@@ -79,6 +79,31 @@ TEST(SpectrumTest, ReadsHeaderAndSamples) {
     }
 }
 
+// A file garbled part-way is read as far as it goes; its first line that is no sample is kept,
+// numbered as the file's lines are, header included.
+TEST(SpectrumTest, TheFirstLineThatIsNoSampleIsNoted) {
+    struct Case {
+        const char* what;
+        std::string contents;
+        std::size_t line;
+    };
+    const std::vector<Case> cases = {
+        {"every line a sample", "'Star' 5\r\n3900 1\r\n3901  2\r\n  3902 3\r\n", 0},
+        {"a word for the intensity", "3900 1\r\n3901 two\r\n3902 3\r\n", 2},
+        {"after a header", "'Star' 5\r\n3900 1\r\n3901 2\r\n\x01\x7f junk\r\n3903 1\r\n", 4},
+        {"a sample without its intensity", "3900 1\r\n3901\r\n3902 3\r\n", 2},
+        {"a third field", "3900 1 7\r\n3901 2\r\n", 1},
+        {"an empty last line", "3900 1\r\n3901 2\r\n\r\n", 3},
+    };
+    ASSERT_FALSE(cases.empty());
+    for (const Case& c : cases) {
+        TemporaryDirectory dir;
+        const Spectrum s = LoadSpectrum(WriteText(dir.Path(), "s.dat", c.contents));
+        ASSERT_TRUE(s.Loaded) << c.what;
+        EXPECT_EQ(s.FirstUnreadLine, c.line) << c.what;
+    }
+}
+
 TEST(SpectrumTest, EvaluatesBetweenItsWavelengths) {
     TemporaryDirectory dir;
     const Spectrum s = LoadSpectrum(WriteText(dir.Path(), "s.dat", "3900 1\r\n3901 2\r\n3902 5\r\n"));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -227,22 +229,23 @@ TEST(SpectrumWriteFailureTest, FileWriterReportsAFailedWriteWithoutAWindowSystem
     EXPECT_EQ(ReadLines(path).size(), 601u);
 }
 
-TEST(SpectrumWriteFailureTest, FailedWriteOfAReadingEndsTheProgram) {
+// A write that fails half-way (a full disk) returns its code and leaves no file: the save command
+// tells the student, the program goes on.
+TEST(SpectrumWriteFailureTest, FailedWriteOfAReadingReturnsItsCode) {
     ScriptedHost host;
     TemporaryDirectory dir;
     const std::string path = (dir.Path() / "JSmit007.CSP").string();
     accounting::LoginRecord login;
     app::ExerciseOptions options;
-    host.AnswerMessage("Run-time Error", platform::IdOk);
-    try {
+    int result = foundation::IoSuccess;
+    {
         const test_support::FileSizeLimit limit;
-        WriteSpectrum("Star", 5.0L, SampleChannels(), path, 1.0L, ChannelCount, SaveTarget(nullptr, login, options));
-        FAIL() << "a failed write must end the program";
-    } catch (const platform::scripted::ProgramExit& exit) {
-        EXPECT_EQ(exit.Code, platform::IoErrorExitCode);
+        result =
+            WriteSpectrum("Star", 5.0L, SampleChannels(), path, 1.0L, ChannelCount, SaveTarget(nullptr, login, options));
     }
-    ASSERT_EQ(host.Messages().size(), 1u);
-    EXPECT_NE(host.Messages()[0].Text.find(path), std::string::npos) << host.Messages()[0].Text;
+    EXPECT_EQ(result, EFBIG);
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_TRUE(host.Messages().empty());
 }
 
 // A kill during the first save of a reading once left an empty file of the reading's name.

@@ -5,7 +5,10 @@
 #include <filesystem>
 #include <limits>
 #include <system_error>
+#include <string>
 #include <utility>
+
+#include "observatory/StarRecord.h"
 
 namespace orvedata {
 namespace {
@@ -20,8 +23,9 @@ constexpr std::string_view Usage =
     "                     [--steps K] [--seed X] [--name TEXT] --out FILE.CSP\n"
     "      Takes a reading of a star of magnitude M with the library spectrum FILE, centred in the\n"
     "      slit, over 3900 to 4500 Angstroms for K steps (defaults: M0 9, S 19, N 50, K 100, X 1;\n"
-    "      X 0 seeds from the time of day; TEXT the spectrum's name) and saves it as the spectrometer\n"
-    "      saves a reading. Counting stops early, as in the spectrometer, once S/N passes 1000.\n"
+    "      X 0 seeds from the time of day; TEXT, at most 15 characters, the spectrum's name) and\n"
+    "      saves it as the spectrometer saves a reading. Counting stops early, as in the\n"
+    "      spectrometer, once S/N passes 1000.\n"
     "  orve-data check DIR\n"
     "      Reads every file the options of the exercise directory DIR name, as the program does,\n"
     "      and tells each problem at its file and line.\n"
@@ -38,7 +42,9 @@ constexpr std::string_view Usage =
     "      bottom band, as the window draws an atlas' last one. OUT's extension chooses the file:\n"
     "      .svg, .pdf, .png (the window's size, or 300 dpi with --print) or .csv (the samples).\n"
     "  orve-data --help\n"
-    "      This text.\n";
+    "      This text.\n"
+    "  orve-data --version\n"
+    "      The version of the program whose loaders the tool uses.\n";
 
 template <class T>
 bool ParseNumber(std::string_view text, T& value) {
@@ -157,6 +163,12 @@ ParsedArguments ParseSimulate(const std::vector<std::string_view>& arguments) {
                                                  error);
         } else if (option == "--name") {
             ok = cursor.TakeValue(option, text, error);
+            // A spectrum file's name is read back cut to what a star's name holds: refused, not cut.
+            if (ok && text.size() > observatory::StarNameLength) {
+                ok = false;
+                error = "--name: \"" + std::string(text) + "\" has " + std::to_string(text.size()) +
+                        " characters; a star's name holds at most " + std::to_string(observatory::StarNameLength);
+            }
             command.Name = std::string(text);
         } else if (option == "--out") {
             ok = cursor.TakeValue(option, text, error);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "LineForm.h"
+#include "SpectrumFileForm.h"
 #include "SpectrumProblem.h"
 #include "options/AppSettings.h"
 #include "options/ExerciseOptions.h"
@@ -74,8 +75,6 @@ const LineForm StarLine{{{Quoted, "Name"},
 constexpr std::size_t StarNameField = 0;
 constexpr std::size_t StarCodeField = 12;
 const LineForm IndexLine{{{Whole, "SpectrumCode"}, {Quoted, "FileName"}}, 2};
-const LineForm SpectrumHeader{{{Quoted, "name"}, {Real, "magnitude"}}, 1};
-const LineForm SpectrumSample{{{Real, "wavelength"}, {Real, "intensity"}}, 2};
 // Text outside the quotes of a list line is read by nothing.
 const LineForm PairLine{{{Quoted, "display name"}, {Quoted, "file name"}}, 2, true};
 const LineForm HelpListLine{{{Quoted, "display name"}, {Quoted, "file name"}}, 2, true, help::HelpListLineLength};

@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "SpectrumFileForm.h"
 #include "SpectrumProblem.h"
 #include "options/ExerciseOptions.h"
 #include "classification/AtlasFileLine.h"
@@ -109,6 +111,23 @@ bool LoadStandards(const ClassifyCommand& command, std::vector<Standard>& standa
 }  // namespace
 
 int RunClassify(const ClassifyCommand& command, std::ostream& out, std::ostream& err) {
+    // The files first: a file that is missing or no spectrum is told as such, not as an atlas
+    // list missing beside it.
+    int status = 0;
+    std::vector<std::pair<std::string, spectrometer::Spectrum>> spectra;
+    for (const std::string& file : command.Files) {
+        spectrometer::Spectrum spectrum = spectrometer::LoadSpectrum(file);
+        if (!spectrum.Loaded) {
+            err << UnreadSpectrum(file, spectrum);
+            status = 1;
+        } else if (const std::string problem = NotASpectrum(file); !problem.empty()) {
+            err << "orve-data: " << file << " is not a spectrum file: " << problem << "\n";
+            status = 1;
+        } else {
+            spectra.emplace_back(file, std::move(spectrum));
+        }
+    }
+    if (spectra.empty()) return 1;
     std::vector<Standard> standards;
     if (!LoadStandards(command, standards, err)) return 1;
 
@@ -117,14 +136,7 @@ int RunClassify(const ClassifyCommand& command, std::ostream& out, std::ostream&
         nameWidth = std::max(nameWidth, s.Name.size());
         atlasWidth = std::max(atlasWidth, s.Atlas.size());
     }
-    int status = 0;
-    for (const std::string& file : command.Files) {
-        const spectrometer::Spectrum spectrum = spectrometer::LoadSpectrum(file);
-        if (!spectrum.Loaded) {
-            err << UnreadSpectrum(file, spectrum);
-            status = 1;
-            continue;
-        }
+    for (const auto& [file, spectrum] : spectra) {
         std::vector<Ranked> ranking;
         for (const Standard& standard : standards) {
             if (const auto fit = classification::FitStandard(spectrum, standard.Spectrum)) ranking.push_back({&standard, *fit});

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "SpectrumFileForm.h"
 #include "SpectrumProblem.h"
 #include "foundation/Clock.h"
 #include "foundation/FileNames.h"
@@ -25,9 +26,15 @@ constexpr long double WavelengthEnd = 4500.0L;
 // The loaded spectrum, or nothing after telling why it could not be read.
 bool LoadOrComplain(const std::string& path, spectrometer::Spectrum& spectrum, std::ostream& err) {
     spectrum = spectrometer::LoadSpectrum(path);
-    if (spectrum.Loaded) return true;
-    err << UnreadSpectrum(path, spectrum);
-    return false;
+    if (!spectrum.Loaded) {
+        err << UnreadSpectrum(path, spectrum);
+        return false;
+    }
+    if (const std::string problem = NotASpectrum(path); !problem.empty()) {
+        err << "orve-data: " << path << " is not a spectrum file: " << problem << "\n";
+        return false;
+    }
+    return true;
 }
 
 std::string MagnitudeText(long double magnitude) {

@@ -13,11 +13,19 @@
 #include "Commands.h"
 #include "FigureHost.h"
 #include "PlotCommand.h"
+#include "options/AppSettings.h"
 
 int main(int argc, char** argv) {
     // The program's loaders report a failed read through the window system and end the program.
     const orvedata::FigureHost host(std::cout, std::cerr);
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    if (arguments.size() == 1 && arguments.front() == "--version") {
+        app::AppSettings settings;
+        settings.SetGenericDefaults();
+        settings.SetSpectraOverrides();
+        std::cout << "orve-data " << settings.VersionText << "\n";
+        return 0;
+    }
     const orvedata::ParsedArguments parsed = orvedata::ParseArguments(arguments);
     if (!parsed.Parsed) {
         std::cerr << "orve-data: " << parsed.Error << "\nRun orve-data --help for the usage.\n";

@@ -1,8 +1,10 @@
 #include "platform/qt/QtDialog.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRegularExpression>
@@ -10,7 +12,10 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTimer>
 #include <QValidator>
 
@@ -97,6 +102,47 @@ QtDialog::QtDialog(Dialog& dialog, QWidget* owner) : QDialog(owner), dialog_(dia
     }
     SetBuddies();
     NameFromLabels();
+    FitTheScreen(owner);
+}
+
+namespace {
+
+// What a window manager's title bar and borders take around a dialog, in logical pixels.
+constexpr int FrameWidth = 16;
+constexpr int FrameHeight = 48;
+
+}  // namespace
+
+// The templates are laid out for a 640 x 480 screen. On a screen with fewer logical pixels (a
+// small one, or a large one at double density) a dialog that would not fit shows its controls in a
+// scrolled page the size of the screen, so that every field and button can be reached; the
+// controls keep their places, their order and their focus chain.
+void QtDialog::FitTheScreen(QWidget* owner) {
+    const DialogTemplate& t = dialog_.Template();
+    QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) return;
+    const QRect room = screen->availableGeometry();
+    const int widest = room.width() - FrameWidth;
+    const int highest = room.height() - FrameHeight;
+    if (t.Width <= widest && t.Height <= highest) return;
+
+    auto* scroller = new QScrollArea(this);
+    scroller->setFrameShape(QFrame::NoFrame);
+    auto* page = new QWidget;
+    page->setFixedSize(t.Width, t.Height);
+    scroller->setWidget(page);
+    for (const auto& [state, widget] : widgets_) {
+        widget->setParent(page);
+        widget->show();
+    }
+    for (const auto& [state, widget] : widgets_) {
+        if (state->Kind() == ControlKind::GroupBox) widget->lower();
+    }
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int width = std::min(t.Width + (t.Height > highest ? bar : 0), widest);
+    const int height = std::min(t.Height + (t.Width > widest ? bar : 0), highest);
+    setFixedSize(width, height);
+    scroller->setGeometry(0, 0, width, height);
 }
 
 QWidget* QtDialog::Build(const ControlState& state) {
