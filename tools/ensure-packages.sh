@@ -18,6 +18,8 @@ packages=(cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           openbox
           x11-utils xdotool wmctrl
           libxcb1-dev  # the window manager's stacking order, read by the Qt host on X11
+          # the accessibility-bus test: a D-Bus session, the AT-SPI bus and its Python client
+          dbus dbus-x11 at-spi2-core python3-pyatspi
           )
 
 missing=()

@@ -211,10 +211,24 @@ void ExerciseMainWindow::OnMessage(int message) {
     }
 }
 
+void ExerciseMainWindow::OnKeyDown(platform::Key key) {
+    if (TelescopeControl != nullptr) TelescopeControl->OnKeyDown(key);
+}
+
+void ExerciseMainWindow::OnKeyUp(platform::Key key) {
+    if (TelescopeControl != nullptr) TelescopeControl->OnKeyUp(key);
+}
+
+void ExerciseMainWindow::OnChar(char c) {
+    if (TelescopeControl != nullptr) TelescopeControl->OnChar(c);
+}
+
 void ExerciseMainWindow::OpenTelescopeControl() {
     TelescopeControl =
         AddChild(std::make_unique<observatory::TelescopeControl>(this, *this, Settings, *Options, Random));
     TelescopeControl->Show();
+    // The keys go to the telescope, whose panel then shows the focus.
+    TelescopeControl->SetFocus();
 }
 
 void ExerciseMainWindow::OpenInstrumentPanel(std::unique_ptr<observatory::InstrumentPanel> panel) {
@@ -353,9 +367,23 @@ void ExerciseMainWindow::RefreshLocalTime() {
     dc.SelectFont(font);
     dc.SetBackgroundMode(mode);
     dc.SetBackgroundColor(background);
+    DescribeDisplay();
+}
+
+void ExerciseMainWindow::DescribeDisplay() {
+    if (Mode != DisplayMode::Observing) {
+        SetAccessibleText(Mode == DisplayMode::Logo ? "The exercise's logo." : "The exercise's title picture.");
+        return;
+    }
+    std::string text = "Observatory. ";
+    if (TelescopeControl != nullptr && TelescopeControl->Telescope != observatory::NoTelescope) {
+        text += Options->Telescopes[TelescopeControl->Telescope].Name + ". ";
+    }
+    SetAccessibleText(text + foundation::LongDate(Clock) + ". " + observatory::LocalTimeText(Clock.Time));
 }
 
 void ExerciseMainWindow::Paint(platform::Canvas& canvas) {
+    DescribeDisplay();
     if (Mode == DisplayMode::Observing) {
         if (TelescopeControl != nullptr) TelescopeControl->PaintObservingDisplay(canvas, Clock);
         return;

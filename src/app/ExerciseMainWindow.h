@@ -46,6 +46,10 @@ public:
     void OnCommand(int command) override;
     void OnTimer(int id) override;
     void OnMessage(int message) override;
+    // While observing, the keys drive the telescope, wherever in the window the focus is.
+    void OnKeyDown(platform::Key key) override;
+    void OnKeyUp(platform::Key key) override;
+    void OnChar(char c) override;
 
     // The exercise start: list checks, demonstration mode, the log, menus, title, random seed.
     virtual void StartExercise();
@@ -84,6 +88,8 @@ protected:
     void Quit();
     // The telescope control window and the sky view; the instrument window comes between them.
     void OpenTelescopeControl();
+    // What the display shows, in words, for assistive technology.
+    void DescribeDisplay();
     void OpenSkyView();
     // Draws the observing display now, then the local time, which timer 3 refreshes every minute.
     void ShowObservingDisplay();

@@ -1,5 +1,7 @@
 #include "classification/SpAtlasWindow.h"
 
+#include <string>
+
 #include <algorithm>
 
 #include "options/ExerciseOptions.h"
@@ -87,11 +89,20 @@ const std::string& SpAtlasWindow::StandardName(int i) const {
 }
 
 void SpAtlasWindow::SetupWindow() {
-    if (Count < 1) return;
+    if (Count < 1) {
+        SetAccessibleText("No standards.");
+        return;
+    }
     if (GetScroller() == nullptr) {
         CreateScroller(1, StandardRowHeight, ListWidth, Count - VisibleRows);
     }
     LoadStandards();
+    DescribeCurrent();
+}
+
+void SpAtlasWindow::DescribeCurrent() {
+    SetAccessibleText("Standard " + std::to_string(Current) + " of " + std::to_string(Count) + ": " +
+                      StandardName(Current));
 }
 
 void SpAtlasWindow::LoadStandards() {
@@ -158,6 +169,7 @@ void SpAtlasWindow::Select(int a) {
     // Going down leaves the new standard second from the top, going up third.
     const int delta = a - top - (a > Current ? 2 : 3);
     Current = static_cast<std::int16_t>(a);
+    DescribeCurrent();
     PaintWindow(OwnCanvas());
     if (ScrollOnSelect) {
         ScrollBy(0, delta);
@@ -176,6 +188,18 @@ void SpAtlasWindow::OnDoubleClick(platform::MouseButton button, platform::Point 
     ScrollOnSelect = false;
     Select(at.Y / StandardRowHeight + top + 1);
     ScrollOnSelect = true;
+}
+
+// The keyboard's double click: Up and Down choose the standard above or below the current one;
+// the other keys scroll the list.
+void SpAtlasWindow::OnKey(platform::Key key) {
+    if (key == platform::Key::Up) {
+        Select(Current - 1);
+    } else if (key == platform::Key::Down) {
+        Select(Current + 1);
+    } else {
+        platform::Window::OnKey(key);
+    }
 }
 
 }  // namespace classification

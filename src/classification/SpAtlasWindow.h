@@ -49,9 +49,12 @@ public:
     void SetupWindow() override;
     void Paint(platform::Canvas& canvas) override;
     void OnDoubleClick(platform::MouseButton button, platform::Point at) override;
+    void OnKey(platform::Key key) override;
 
     // Makes standard a (1 .. Count) the current one.
     void Select(int a);
+    // The current standard, in words, for assistive technology.
+    void DescribeCurrent();
 
     // Standards are numbered 1 to 20; null where none was loaded.
     const spectrometer::Spectrum* Standard(int i) const;

@@ -76,6 +76,9 @@ public:
     void OnDoubleClick(platform::MouseButton button, platform::Point at) override;
     void OnMouseMove(platform::Point at) override;
     void OnKey(platform::Key key) override;
+    // The pointer's work from the keys (KeyboardMarks.cpp): a probe on the traces, the line and
+    // the continuum marks at it.
+    void OnChar(char c) override;
     void OnDestroy() override;
 
     // The hourglass while all plots are drawn again on WindowDC.
@@ -122,6 +125,10 @@ public:
     void RightButtonUp(platform::Point at);
     void RightDoubleClick(platform::Point at);
     void MeasureEquivalentWidth();
+    // Where the keyboard probe stands: a column offset (0 for none) on the trace of a band.
+    platform::Point KeyProbePoint() const;
+    // What the plots show, for assistive technology (PlotsDescription.cpp).
+    void DescribePlots();
 
     SpAtlasWindow* AtlasWindow = nullptr;  // a child window: destroyed with this one
     // Where the atlas window was when it was last replaced: the student's place for it.
@@ -189,6 +196,9 @@ public:
     bool LineMarked = false;
     long double CursorWavelength = 0.0L;
     long double PanFactor = 0.2L;
+    std::string ReadoutText;  // the last readout, in words
+    std::int16_t KeyColumn = 0;
+    std::int16_t KeyBand = 0;  // the baseline of the probe's band; 0 for the unknown's
     long SpreadsheetInstance = 0;  // the program the spreadsheet command started; 0 for none
     // Also before set-up, for figures drawn of a window that is never shown.
     platform::Pen RedPen{platform::PenStyle::Solid, 1, platform::Rgb(255, 0, 0)};
@@ -198,6 +208,10 @@ public:
 private:
     // Display mode commands 101 to 103.
     void ChooseDisplay(int command);
+    void MoveKeyProbe(int step);
+    void NextKeyBand();
+    // After the plots were drawn: the probe shown and read out.
+    void ShowKeyProbe();
     // Unknown spectra and the atlas.
     void ProgramListCommand();
     void NextOnList();

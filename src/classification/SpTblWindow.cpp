@@ -57,6 +57,7 @@ SpTblWindow::SpTblWindow(SpClassificationWindow& owner, const std::string& listF
 }
 
 void SpTblWindow::SetupWindow() {
+    SetAccessibleText("No line selected.");
     if (!FileOpened) return;
     CreateScroller(1, RowHeight, TableWidth, Count - VisibleRows);
     foundation::TextReader list;
@@ -136,6 +137,7 @@ void SpTblWindow::SelectRow(int row, std::uint8_t kind) {
     }
     const int delta = row - (kind == MarkAboveRow ? 1 : 0) - FirstShownRow() - RowsAboveSelection;
     CurrentRow = static_cast<std::int16_t>(row);
+    SetAccessibleText("Selected line: " + Rows[static_cast<std::size_t>(row - 1)].RowText);
     Invalidate();
     if (ScrollOnSelect) {
         ScrollBy(0, delta);

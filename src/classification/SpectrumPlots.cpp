@@ -87,6 +87,7 @@ void SpClassificationWindow::DrawPlots(Canvas& dc) {
     DrawZoomReadout(dc);
     dc.SetBackgroundMode(mode);
     dc.SelectPen(pen);
+    DescribePlots();
 }
 
 void SpClassificationWindow::DrawIntensityCaption(Canvas& dc) {

@@ -271,6 +271,10 @@ void SpClassificationWindow::Readout(int x, int y) {
     dc.SetBackgroundMode(mode);
     dc.SetBackgroundColor(background);
     MarkNearestLine();
+    ReadoutText = "Cursor at " + foundation::RealToText(CursorWavelength, 2) + " Angstroms, intensity " +
+                  foundation::RealToText(intensity, 3) + ", " + foundation::TrimChar(band, 'B', ' ') +
+                  " band.";
+    DescribePlots();
 }
 
 void SpClassificationWindow::ClearReadouts() {

@@ -83,6 +83,12 @@ bool HelpWindow::LoadLines(platform::Canvas& canvas) {
     if (Lines->Loaded) {
         TextHeight = Lines->Lines.Count() * LineHeight;
         SetScrollRanges();
+        // A screen reader reads the whole topic; the scrolled view shows part of it.
+        std::string text;
+        Lines->Lines.ResetCursor();
+        while (const std::string* shown = Lines->Lines.Next()) text += *shown + "\n";
+        Lines->Lines.ResetCursor();
+        SetAccessibleText(text);
         return true;
     }
     platform::Beep();

@@ -37,6 +37,7 @@ InstrumentPanel::InstrumentPanel(platform::Window* parent, InstrumentOwner& owne
     Attr.Client = settings.InstrumentPanelRect;
     Attr.Background = platform::LightGray;
     AddButton(BnTakeReading, "Take Reading", platform::Rect::FromSize(5, 36, 125, 23));
+    SetAccessibleName("Instrument");
     Control.Instrument = this;
 }
 
@@ -129,6 +130,11 @@ void InstrumentPanel::DrawUses(platform::Canvas& dc) {
     ReadyLamp.Set(InstrumentOpen);
     ReadyLamp.Draw(dc);
     const std::uint8_t telescope = Control.Telescope;
+    std::string description = InstrumentOpen ? "Instrument in use." : "Instrument ready.";
+    if (telescope != NoTelescope && Options.RestrictTelescopeAccess && IsRestricted(telescope)) {
+        description += " Uses remaining " + foundation::IntToText(Owner.Allocation(telescope)) + ".";
+    }
+    SetAccessibleText(description);
     if (telescope != NoTelescope) {
         if (Options.RestrictTelescopeAccess && IsRestricted(telescope)) {
             dc.TextOut(30, 80, "Uses");

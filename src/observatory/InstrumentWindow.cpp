@@ -15,6 +15,7 @@ InstrumentWindow::InstrumentWindow(platform::Window* owner, InstrumentPanel& pan
     Attr.MenuName = "INST_MENU";
     Attr.ClassName = ClassName;
     Attr.IconName = "ICON_1";
+    SetAccessibleText("The instrument. Return goes back to the telescope control window.");
 }
 
 void InstrumentWindow::Paint(platform::Canvas& dc) { dc.FillRect(platform::Rect{0, 0, 631, 430}, platform::WhiteBrush); }

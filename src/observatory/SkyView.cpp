@@ -48,6 +48,7 @@ SkyView::SkyView(platform::Window* parent, TelescopeControl& control, const app:
     Attr.Style = platform::StyleChild | platform::StyleBorder;
     Attr.Client = settings.SkyViewRect;
     Attr.ClassName = ClassName;
+    SetAccessibleName("Sky view");
     // The frame and the strip the picture leaves at the right and bottom edges stay black.
     Attr.Background = platform::Black;
     Control.Sky = this;

@@ -69,6 +69,7 @@ TelescopeControl::TelescopeControl(platform::Window* parent, ObservatoryOwner& o
     Attr.Style = platform::StyleChild;
     Attr.Client = settings.ControlPanelRect;
     Attr.Background = platform::LightGray;
+    SetAccessibleName("Telescope control");
     using platform::Rect;
     AddButton(BnDome, "Dome", Rect::FromSize(5, 36, 53, 23));
     AddButton(BnTracking, "Tracking", Rect::FromSize(5, 61, 77, 23));
@@ -388,11 +389,13 @@ void TelescopeControl::DrawPositionText(platform::Canvas& dc, int y, const std::
 void TelescopeControl::ShowRA(long double ra) {
     RA = ra;
     DrawPositionText(OwnCanvas(), RATextAt.Y, RightAscensionText(ra));
+    Describe();
 }
 
 void TelescopeControl::ShowDec(long double dec) {
     Dec = dec;
     DrawPositionText(OwnCanvas(), DecTextAt.Y, DeclinationText(dec));
+    Describe();
 }
 
 void TelescopeControl::DrawPanelTexts(platform::Canvas& dc) {
@@ -433,6 +436,7 @@ void TelescopeControl::Paint(platform::Canvas& dc) {
     dc.FillRect(platform::Rect{0, 0, 160, 436}, platform::LightGrayBrush);
     DrawPanelTexts(dc);
     ShowTelescopeName();
+    Describe();
 }
 
 void TelescopeControl::RepaintPanel() { Paint(OwnCanvas()); }

@@ -54,12 +54,18 @@ public:
     void OnButton(int id) override;
     void OnButtonMouse(int id, platform::ButtonAction action) override;
     void OnTimer(int id) override;
+    // The keyboard's way to the buttons (TelescopeKeys.cpp); the main window passes its keys on here.
+    void OnKeyDown(platform::Key key) override;
+    void OnKeyUp(platform::Key key) override;
+    void OnChar(char c) override;
 
     void SelectTelescope(std::uint8_t k);
     void SlewTo(long double ra, long double dec);
     void ShowRA(long double ra);
     void ShowDec(long double dec);
     void RepaintPanel();
+    // The panel's and the sky view's texts for assistive technology, kept with what they show.
+    void Describe();
     // Blanks the telescope's name on the main window and writes it again when one is in use.
     void ShowTelescopeName();
     // The main window's observing display, drawn on its canvas.

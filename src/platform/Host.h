@@ -53,6 +53,10 @@ public:
     virtual void SystemCloseChanged() = 0;
     virtual void ButtonsChanged() = 0;
     virtual void ScrollerChanged() = 0;
+    // Window::AccessibleText changed.
+    virtual void AccessibleTextChanged() = 0;
+    // The keyboard goes to the client area.
+    virtual void TakeFocus() = 0;
     // Attr.Client changed: the window goes there and its canvas takes the new size.
     virtual void Moved() = 0;
     virtual void SetCapture(bool captured) = 0;

@@ -83,6 +83,43 @@ void Window::EnableButton(int id, bool enabled) {
     if (peer_) peer_->ButtonsChanged();
 }
 
+namespace {
+
+// A child window's unused keys go to its parent.
+Window* KeyParent(const Window& window) {
+    return (window.Attr.Style & StyleChild) != 0 ? window.Parent() : nullptr;
+}
+
+}  // namespace
+
+void Window::OnKey(Key key) {
+    if (ScrollByKey(key)) return;
+    if (Window* parent = KeyParent(*this)) parent->OnKey(key);
+}
+
+void Window::OnKeyDown(Key key) {
+    if (Window* parent = KeyParent(*this)) parent->OnKeyDown(key);
+}
+
+void Window::OnKeyUp(Key key) {
+    if (Window* parent = KeyParent(*this)) parent->OnKeyUp(key);
+}
+
+void Window::OnChar(char c) {
+    if (Window* parent = KeyParent(*this)) parent->OnChar(c);
+}
+
+void Window::SetAccessibleText(const std::string& text) {
+    if (text == accessibleText_) return;
+    accessibleText_ = text;
+    if (peer_) peer_->AccessibleTextChanged();
+}
+
+void Window::SetAccessibleName(const std::string& name) {
+    accessibleName_ = name;
+    if (peer_) peer_->AccessibleTextChanged();
+}
+
 void Window::CreateScroller(int xUnit, int yUnit, int xRange, int yRange) {
     if (!scroller_) scroller_.emplace();
     scroller_->XUnit = std::max(xUnit, 1);
@@ -251,6 +288,10 @@ bool Window::IsVisible() const { return peer_ && peer_->IsVisible(); }
 
 void Window::SetCapture() {
     if (peer_) peer_->SetCapture(true);
+}
+
+void Window::SetFocus() {
+    if (peer_) peer_->TakeFocus();
 }
 
 void Window::ReleaseCapture() {

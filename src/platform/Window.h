@@ -141,8 +141,16 @@ public:
     virtual void OnButtonUp(MouseButton button, Point at) { (void)button; (void)at; }
     virtual void OnDoubleClick(MouseButton button, Point at) { (void)button; (void)at; }
     virtual void OnMouseMove(Point at) { (void)at; }
-    // Keys a window does not use itself scroll it, as its scroll bars would.
-    virtual void OnKey(Key key) { ScrollByKey(key); }
+    // Keys reach the window with the keyboard focus. OnKey comes with every press, auto-repeat
+    // included; keys a window does not use itself scroll it, as its scroll bars would, and a child
+    // window without scroll bars hands them to its parent, as the window system passes unhandled
+    // keys up (the default of all four handlers). OnKeyDown and OnKeyUp come only when the key goes
+    // down and when it is let go, for what acts as long as a key is held.
+    virtual void OnKey(Key key);
+    virtual void OnKeyDown(Key key);
+    virtual void OnKeyUp(Key key);
+    // A letter, digit or punctuation key pressed without Ctrl or Alt, upper case as typed.
+    virtual void OnChar(char c);
     // The mouse wheel turned by `notches`, positive away from the user: scrolls the window up.
     virtual void OnWheel(int notches);
     // The user gave the client area a new size; only windows with a sizing border and a maximise
@@ -220,9 +228,20 @@ public:
 
     void SetCapture();
     void ReleaseCapture();
+    // The keyboard focus to the client area of this window.
+    void SetFocus();
 
     // Sends a message to this window at once.
     void SendMessage(int message) { OnMessage(message); }
+
+    // What assistive technology reads for the window's drawn client area: what a sighted user reads
+    // off it. Windows keep it current as what they draw changes.
+    void SetAccessibleText(const std::string& text);
+    const std::string& AccessibleText() const { return accessibleText_; }
+    // What the client area is called there: the title, or for a window without one (a panel
+    // inside another) the name it is given.
+    void SetAccessibleName(const std::string& name);
+    const std::string& AccessibleName() const { return accessibleName_.empty() ? title_ : accessibleName_; }
 
     WindowPeer* Peer() const { return peer_.get(); }
     const std::vector<std::unique_ptr<Window>>& Children() const { return children_; }
@@ -241,6 +260,8 @@ private:
     std::vector<std::unique_ptr<Window>> children_;
     std::vector<PushButton> buttons_;
     std::optional<Scroller> scroller_;
+    std::string accessibleText_;
+    std::string accessibleName_;
     bool systemCloseGrayed_ = false;
     bool destroyed_ = false;
     bool hiddenWithOwner_ = false;

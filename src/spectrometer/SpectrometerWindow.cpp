@@ -60,6 +60,7 @@ SpectrometerWindow::SpectrometerWindow(platform::Window* owner, SpectraInstrumen
 }
 
 void SpectrometerWindow::SetupWindow() {
+    SetAccessibleText(ObjectText() + ". No photons counted yet.");
     Reading.Poisson.OldMean = -1.0L;
     Random.SeedFromTime(platform::SystemClock().Now());
 }
@@ -153,6 +154,10 @@ void SpectrometerWindow::DrawObjectTexts(platform::Canvas& dc, const std::string
     }
 }
 
+std::string SpectrometerWindow::ObjectText() const {
+    return Reading.NoStar ? "Reading Sky" : "Object: " + Reading.StarName;
+}
+
 void SpectrometerWindow::DrawCountTexts(platform::Canvas& dc, long double seconds, long double signalToNoise) {
     const long double total = static_cast<long double>(Reading.Total);
     ShowText(dc, {PlotLeft, PlotBase + 70},
@@ -163,6 +168,7 @@ void SpectrometerWindow::DrawCountTexts(platform::Canvas& dc, long double second
              shownCountTexts_[1]);
     ShowText(dc, {PlotLeft + ReadoutOffset, PlotBase + 90}, "Signal/Noise: " + foundation::RealToText(signalToNoise, 1),
              shownCountTexts_[2]);
+    SetAccessibleText(ObjectText() + ". " + shownCountTexts_[0] + ". " + shownCountTexts_[1] + ". " + shownCountTexts_[2] + ".");
 }
 
 void SpectrometerWindow::ShowText(platform::Canvas& dc, platform::Point at, const std::string& text,

@@ -75,6 +75,8 @@ private:
     // Every channel's point moved to its count, old points erased unless they were black already.
     void DrawPoints(platform::Canvas& dc);
     void DrawObjectTexts(platform::Canvas& dc, const std::string& magnitudeLabel);
+    // What is read, as the window names it, for its text for assistive technology.
+    std::string ObjectText() const;
     void DrawCountTexts(platform::Canvas& dc, long double seconds, long double signalToNoise);
     // Writes the text unless this very text is still shown there: text is the dearest part of a step.
     void ShowText(platform::Canvas& dc, platform::Point at, const std::string& text, std::string& shown);

@@ -46,6 +46,17 @@ protected:
         return *w;
     }
 
+    // A topic of a hundred lines, "line 0" to "line 99".
+    HelpWindow& OpenLong() {
+        std::string text = "*Long*\r\n";
+        for (int i = 0; i < 100; ++i) text += "line " + std::to_string(i) + "\r\n";
+        WriteTextFile(directory, "L.HLP", text);
+        HelpWindow& w = *OpenHelpWindow(owner, "Long", "L.HLP", false, true);
+        w.Show();
+        host.ProcessPending();
+        return w;
+    }
+
     // Runs Find with the text typed and the button pressed; returns what the field showed first.
     std::string Find(HelpWindow& w, const std::string& text, int button) {
         std::string shown;
@@ -151,12 +162,7 @@ TEST_F(HelpWindowTest, AnEmptySearchOrCancelDoesNothing) {
 }
 
 TEST_F(HelpWindowTest, AFoundLineIsScrolledIntoViewAndResizingSetsTheRanges) {
-    std::string text = "*Long*\r\n";
-    for (int i = 0; i < 100; ++i) text += "line " + std::to_string(i) + "\r\n";
-    WriteTextFile(directory, "L.HLP", text);
-    HelpWindow& w = *OpenHelpWindow(owner, "Long", "L.HLP", false, true);
-    w.Show();
-    host.ProcessPending();
+    HelpWindow& w = OpenLong();
     const platform::Scroller* s = w.GetScroller();
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->YUnit, w.LineHeight / 2);
@@ -169,6 +175,13 @@ TEST_F(HelpWindowTest, AFoundLineIsScrolledIntoViewAndResizingSetsTheRanges) {
     host.Resize(w, w.Attr.Client.Width(), 240);
     EXPECT_EQ(w.OwnCanvas().Height(), 240);
     EXPECT_EQ(s->YRange, (100 * w.LineHeight - 240 + 40) / s->YUnit);
+}
+
+TEST_F(HelpWindowTest, AScreenReaderGetsTheWholeTopicWhereTheViewShowsPartOfIt) {
+    HelpWindow& w = OpenLong();
+    const std::string& all = w.AccessibleText();
+    EXPECT_EQ(all.substr(0, 7), "line 0\n");
+    EXPECT_NE(all.find("line 99\n"), std::string::npos);
 }
 
 TEST_F(HelpWindowTest, CloseAndSeveralWindowsAtOnce) {

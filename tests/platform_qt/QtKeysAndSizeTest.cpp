@@ -1,6 +1,9 @@
+#include <string>
 #include <vector>
 
+#include <QAccessible>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -54,6 +57,72 @@ TEST(QtKeysAndSize, TheKeysTheProgramUsesReachTheWindowEvenAfterAButtonClick) {
     EXPECT_EQ(window.Keys, (std::vector<Key>{Key::PageDown, Key::PageUp, Key::Plus, Key::Minus, Key::Left, Key::Right,
                                              Key::Up, Key::Down, Key::Return, Key::Return}));
     EXPECT_EQ(QApplication::focusWidget(), client) << "the button took no focus";
+}
+
+// Records when keys go down and come up, and the letters typed.
+class HoldWindow final : public platform::Window {
+public:
+    HoldWindow() : Window(nullptr, "Hold") {
+        Attr.Style = Fixed;
+        Attr.Client = Rect::FromSize(60, 50, 300, 200);
+    }
+    void SetupWindow() override { AddButton(1, "Button", Rect::FromSize(10, 10, 80, 28)); }
+    void OnKey(Key key) override { Log.push_back("key " + std::to_string(static_cast<int>(key))); }
+    void OnKeyDown(Key key) override { Log.push_back("down " + std::to_string(static_cast<int>(key))); }
+    void OnKeyUp(Key key) override { Log.push_back("up " + std::to_string(static_cast<int>(key))); }
+    void OnChar(char c) override { Log.push_back(std::string("char ") + c); }
+
+    std::vector<std::string> Log;
+};
+
+void SendKey(QWidget* to, QEvent::Type type, Qt::Key key, bool autoRepeat, const QString& text = {}) {
+    QKeyEvent event(type, key, Qt::NoModifier, text, autoRepeat);
+    QApplication::sendEvent(to, &event);
+}
+
+TEST(QtKeysAndSize, AHeldKeyGoesDownAndUpOnceWhileItsRepeatsReachOnKey) {
+    HoldWindow window;
+    window.Create();
+    QWidget* client = QtWindowPeer::ClientOf(&window);
+    window.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(client->window()));
+    auto* button = client->findChild<QPushButton*>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->focusPolicy(), Qt::TabFocus) << "Tab reaches the button, a click does not focus it";
+    // Held on the button with the focus: the arrow reaches the window and moves no focus on.
+    button->setFocus(Qt::TabFocusReason);
+    SendKey(button, QEvent::KeyPress, Qt::Key_Left, false);
+    SendKey(button, QEvent::KeyRelease, Qt::Key_Left, true);
+    SendKey(button, QEvent::KeyPress, Qt::Key_Left, true);
+    SendKey(button, QEvent::KeyRelease, Qt::Key_Left, false);
+    EXPECT_EQ(QApplication::focusWidget(), button);
+    SendKey(client, QEvent::KeyPress, Qt::Key_D, false, "d");
+    SendKey(client, QEvent::KeyRelease, Qt::Key_D, false, "d");
+    const std::string left = std::to_string(static_cast<int>(Key::Left));
+    EXPECT_EQ(window.Log, (std::vector<std::string>{"down " + left, "key " + left, "key " + left, "up " + left, "char D"}));
+}
+
+TEST(QtKeysAndSize, AClientAreaIsACanvasWithItsNameAndText) {
+    HoldWindow window;
+    window.Create();
+    QWidget* client = QtWindowPeer::ClientOf(&window);
+    window.SetAccessibleText("Two stars in view.");
+    QAccessibleInterface* canvas = QAccessible::queryAccessibleInterface(client);
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(canvas->role(), QAccessible::Canvas);
+    EXPECT_EQ(canvas->text(QAccessible::Name), "Hold");
+    EXPECT_EQ(canvas->text(QAccessible::Description), "Two stars in view.");
+    window.SetAccessibleName("Sky view");
+    window.SetAccessibleText("One star in view.");
+    EXPECT_EQ(canvas->text(QAccessible::Name), "Sky view");
+    EXPECT_EQ(canvas->text(QAccessible::Description), "One star in view.");
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(client->findChild<QPushButton*>());
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(QAccessible::Name), "Button");
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(client->window());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->role(), QAccessible::Window);
+    EXPECT_EQ(frame->text(QAccessible::Name), "Hold");
 }
 
 TEST(QtKeysAndSize, OnlyAWindowWithSizingBorderAndMaximiseBoxResizes) {

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
@@ -100,6 +101,7 @@ QtDialog::QtDialog(Dialog& dialog, QWidget* owner) : QDialog(owner), dialog_(dia
         widgets_.emplace_back(&state, widget);
     }
     SetBuddies();
+    NameFromLabels();
     FitTheScreen(owner);
 }
 
@@ -216,6 +218,20 @@ void QtDialog::SetBuddies() {
                 break;
             }
         }
+    }
+}
+
+// Assistive technology names a field without a caption of its own after the label before it, or
+// where none stands before it after the dialog, as a list that is all its dialog asks for.
+void QtDialog::NameFromLabels() {
+    for (std::size_t i = 0; i < widgets_.size(); ++i) {
+        const auto [state, widget] = widgets_[i];
+        const ControlKind kind = state->Kind();
+        if (kind != ControlKind::Edit && kind != ControlKind::ListBox) continue;
+        const ControlState* before = i > 0 ? widgets_[i - 1].first : nullptr;
+        const bool labelled = before != nullptr && before->Kind() == ControlKind::Static && !before->Text.empty();
+        const QString name = labelled ? ToQString(before->Text) : windowTitle();
+        widget->setAccessibleName(QString(name).remove(QRegularExpression("&(?!&)")).simplified());
     }
 }
 

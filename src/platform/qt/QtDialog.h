@@ -40,6 +40,7 @@ protected:
 private:
     QWidget* Build(const ControlState& state);
     void SetBuddies();
+    void NameFromLabels();
     void FitTheScreen(QWidget* owner);
     void Dispatch(const std::function<void()>& handler);
     // Widgets into control states, and back.

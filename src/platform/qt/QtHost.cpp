@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCursor>
 #include <QFile>
@@ -62,6 +63,7 @@ void ReturnFocus(const QPointer<QWidget>& owner) {
 QtHost::QtHost() : stacking_(std::make_unique<StackingWatch>()) {
     // The program ends only through EndMessageLoop, never because a last window was closed.
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    QAccessible::installFactory(&QtWindowPeer::AccessibleClient);
 }
 
 QtHost::~QtHost() = default;

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -50,7 +53,19 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override { peer_.Mouse(*event); }
     void wheelEvent(QWheelEvent* event) override { peer_.Wheel(*event); }
     void keyPressEvent(QKeyEvent* event) override {
-        if (!peer_.Key(*event)) QWidget::keyPressEvent(event);
+        if (!peer_.Key(*event, true)) QWidget::keyPressEvent(event);
+    }
+    void keyReleaseEvent(QKeyEvent* event) override {
+        if (!peer_.Key(*event, false)) QWidget::keyReleaseEvent(event);
+    }
+    // The keyboard focus shows, on a drawn client area as on a button.
+    void focusInEvent(QFocusEvent* event) override {
+        QWidget::focusInEvent(event);
+        update();
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        QWidget::focusOutEvent(event);
+        update();
     }
     void resizeEvent(QResizeEvent*) override { peer_.ClientResized(); }
 
@@ -115,6 +130,15 @@ QPointer<QWidget>& Handling() {
 }  // namespace
 
 QWidget* QtWindowPeer::HandlingFrame() { return Handling(); }
+
+QAccessibleInterface* QtWindowPeer::AccessibleClient(const QString& className, QObject* object) {
+    (void)className;
+    // A drawn client area is a canvas: its name says which, its description what it shows. The
+    // frame around it is a window, as assistive technology expects of a top-level window.
+    if (auto* client = dynamic_cast<ClientWidget*>(object)) return new QAccessibleWidget(client, QAccessible::Canvas);
+    if (auto* frame = dynamic_cast<FrameWidget*>(object)) return new QAccessibleWidget(frame, QAccessible::Window);
+    return nullptr;
+}
 
 namespace {
 
@@ -221,6 +245,7 @@ QtWindowPeer::QtWindowPeer(Window& window)
         flushQueued_ = true;
         QTimer::singleShot(0, client_, [this] { FlushChanges(); });
     });
+    DescribeClient();
 }
 
 QtWindowPeer::~QtWindowPeer() {
@@ -286,6 +311,33 @@ void QtWindowPeer::PaintClient(QWidget& widget, const QRegion& region) {
     for (const QRect& r : region) {
         painter.drawImage(r, canvas_.Image(), QRect(r.topLeft() * scale, r.size() * scale));
     }
+    if (widget.hasFocus()) {
+        // Drawn over the image on the screen only: what the window reads back stays its own drawing.
+        QPen pen(QColor(0, 90, 200), FocusFrameWidth, Qt::DashLine);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        const int inset = FocusFrameWidth / 2;
+        painter.drawRect(widget.rect().adjusted(inset, inset, -inset - 1, -inset - 1));
+    }
+}
+
+void QtWindowPeer::DescribeClient() {
+    if (!client_) return;
+    const QString text = ToQString(window_.AccessibleText());
+    if (frame_) frame_->setAccessibleName(ToQString(window_.Title()));
+    client_->setAccessibleName(ToQString(window_.AccessibleName()));
+    client_->setAccessibleDescription(text);
+}
+
+void QtWindowPeer::AccessibleTextChanged() {
+    DescribeClient();
+    if (!client_ || !QAccessible::isActive()) return;
+    QAccessibleEvent event(client_.data(), QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+void QtWindowPeer::TakeFocus() {
+    if (client_) client_->setFocus(Qt::OtherFocusReason);
 }
 
 void QtWindowPeer::Mouse(const QMouseEvent& event) {
@@ -337,8 +389,9 @@ void QtWindowPeer::KeepOwnedAbove() {
     if (auto* peer = dynamic_cast<QtWindowPeer*>(top->Peer())) peer->RaiseOwned();
 }
 
-bool QtWindowPeer::Key(const QKeyEvent& event) {
-    if (destroyed_) return false;
+namespace {
+
+std::optional<platform::Key> WindowKey(int qtKey) {
     static const std::map<int, platform::Key> keys = {
         {Qt::Key_Up, platform::Key::Up},         {Qt::Key_Down, platform::Key::Down},
         {Qt::Key_Left, platform::Key::Left},     {Qt::Key_Right, platform::Key::Right},
@@ -347,10 +400,41 @@ bool QtWindowPeer::Key(const QKeyEvent& event) {
         {Qt::Key_Plus, platform::Key::Plus},     {Qt::Key_Minus, platform::Key::Minus},
         {Qt::Key_Return, platform::Key::Return}, {Qt::Key_Enter, platform::Key::Return},
     };
-    auto it = keys.find(event.key());
-    if (it == keys.end()) return false;
-    const platform::Key key = it->second;
-    Dispatch([this, key] { window_.OnKey(key); });
+    auto it = keys.find(qtKey);
+    if (it == keys.end()) return std::nullopt;
+    return it->second;
+}
+
+// A printable key typed without Ctrl, Alt or Meta (those belong to menus and shortcuts).
+std::optional<char> TypedChar(const QKeyEvent& event) {
+    if ((event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0) return std::nullopt;
+    const QString text = event.text();
+    if (text.size() != 1) return std::nullopt;
+    const QChar c = text.front();
+    if (c.unicode() <= 0x20 || c.unicode() >= 0x7f) return std::nullopt;
+    return static_cast<char>(c.toUpper().unicode());
+}
+
+}  // namespace
+
+bool QtWindowPeer::Key(const QKeyEvent& event, bool down) {
+    if (destroyed_) return false;
+    if (const std::optional<platform::Key> key = WindowKey(event.key())) {
+        // An auto-repeated key reaches OnKey again, but neither goes down nor comes up anew.
+        const bool repeat = event.isAutoRepeat();
+        Dispatch([this, key = *key, down, repeat] {
+            if (!down) {
+                if (!repeat) window_.OnKeyUp(key);
+                return;
+            }
+            if (!repeat) window_.OnKeyDown(key);
+            if (!destroyed_) window_.OnKey(key);
+        });
+        return true;
+    }
+    const std::optional<char> c = TypedChar(event);
+    if (!c) return false;
+    if (down) Dispatch([this, c = *c] { window_.OnChar(c); });
     return true;
 }
 
@@ -464,6 +548,7 @@ Point QtWindowPeer::ClientOnScreen() const {
 
 void QtWindowPeer::TitleChanged() {
     if (frame_) frame_->setWindowTitle(ToQString(window_.Title()));
+    DescribeClient();
 }
 
 void QtWindowPeer::MenuChanged() {
@@ -480,6 +565,25 @@ void QtWindowPeer::SystemCloseChanged() {
     if (shown) frame_->show();
 }
 
+// The window's keys pressed on one of its buttons go to the window: the arrows would otherwise move
+// the focus on.
+class QtWindowPeer::ButtonKeyFilter final : public QObject {
+public:
+    ButtonKeyFilter(QtWindowPeer& peer, QObject* parent) : QObject(parent), peer_(peer) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const bool press = event->type() == QEvent::KeyPress;
+        if (!press && event->type() != QEvent::KeyRelease) return QObject::eventFilter(watched, event);
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (!WindowKey(key.key())) return QObject::eventFilter(watched, event);
+        return peer_.Key(key, press);
+    }
+
+private:
+    QtWindowPeer& peer_;
+};
+
 void QtWindowPeer::ButtonsChanged() {
     if (!client_) return;
     for (const PushButton& b : window_.Buttons()) {
@@ -487,8 +591,10 @@ void QtWindowPeer::ButtonsChanged() {
         if (!button) {
             button = new QPushButton(client_);
             button->installEventFilter(new RaiseFilter(*this, button));
-            // The keys stay with the window, as they do beside the window system's own buttons.
-            button->setFocusPolicy(Qt::NoFocus);
+            // Tab reaches every button and Space presses it; a click leaves the focus where it was,
+            // and the keys the window uses go to the window, also from a button with the focus.
+            button->setFocusPolicy(Qt::TabFocus);
+            button->installEventFilter(new ButtonKeyFilter(*this, button));
             if (b.Held) {
                 ConnectHeld(*button, b.Id);
             } else {

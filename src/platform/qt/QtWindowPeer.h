@@ -18,6 +18,7 @@
 #include "platform/qt/QtMenuBar.h"
 #include "platform/qt/RasterCanvas.h"
 
+class QAccessibleInterface;
 class QKeyEvent;
 class QRegion;
 class QMouseEvent;
@@ -54,6 +55,8 @@ public:
     void SystemCloseChanged() override;
     void ButtonsChanged() override;
     void ScrollerChanged() override;
+    void AccessibleTextChanged() override;
+    void TakeFocus() override;
     void Moved() override;
     void SetCapture(bool captured) override;
     void SetTimer(int id, int periodMs) override;
@@ -69,6 +72,8 @@ public:
     static QWidget* ClientOf(const Window* window);
     // The Qt window of the program's window whose message is being handled, or null.
     static QWidget* HandlingFrame();
+    // The accessibility factory the host installs: client areas are canvases.
+    static QAccessibleInterface* AccessibleClient(const QString& className, QObject* object);
     // Puts the windows owned by the program's window in this Qt window above it again.
     static void RaiseOwnedOf(QWidget* frame);
     // Every owner that the window manager's stacking order (X window ids, from the bottom up) puts
@@ -79,12 +84,16 @@ private:
     class ClientWidget;
     class FrameWidget;
     class DoubleClickFilter;
+    class ButtonKeyFilter;
     class RaiseFilter;
 
     Qt::WindowFlags FrameFlags() const;
     // The widget that is shown and hidden: the frame of a top-level window, the client of a child.
     QWidget* Outer() const;
     void PaintClient(QWidget& widget, const QRegion& region);
+    // The window's name and description for assistive technology: its title, or the caption of the
+    // client area, and its accessible text.
+    void DescribeClient();
     void PaintNow();
     // Asks the window system to show the areas of the canvas that drawing changed.
     void FlushChanges();
@@ -95,8 +104,8 @@ private:
     void Wheel(const QWheelEvent& event);
     // A click in a window brings it to the front: the windows of its top-level owner go above it.
     void KeepOwnedAbove();
-    // False for keys the program does not use.
-    bool Key(const QKeyEvent& event);
+    // False for keys the program does not use. `down` for a press, false for a release.
+    bool Key(const QKeyEvent& event, bool down);
     void ClientResized();
     void MouseNow(const QMouseEvent& event);
     // Runs a handler of the window, which dialogs and message boxes then sit over.
@@ -121,6 +130,7 @@ private:
     int wheelAngle_ = 0;
     static constexpr int FramePlacementDelayMs = 100;
     static constexpr int MinimumResizedClient = 60;
+    static constexpr int FocusFrameWidth = 2;
     QPointer<QScrollBar> verticalBar_;
     QPointer<QScrollBar> horizontalBar_;
     bool flushQueued_ = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <cstdlib>
 #include <map>
 #include <stdexcept>
@@ -220,9 +221,14 @@ void RasterCanvas::Changed(const Rect& area) {
 namespace {
 
 // The box a shape drawn with a pen of `width` may touch around the box of its points.
+// Held within int: a line may be given ends near the limits of its coordinates.
 Rect Widened(const Rect& box, int width) {
-    const int reach = std::max(width, 1);
-    return Rect{box.Left - reach, box.Top - reach, box.Right + reach, box.Bottom + reach};
+    const std::int64_t reach = std::max(width, 1);
+    const auto held = [](std::int64_t v) {
+        return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(),
+                                                         std::numeric_limits<int>::max()));
+    };
+    return Rect{held(box.Left - reach), held(box.Top - reach), held(box.Right + reach), held(box.Bottom + reach)};
 }
 
 }  // namespace

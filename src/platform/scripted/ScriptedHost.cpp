@@ -58,6 +58,8 @@ public:
     void SystemCloseChanged() override {}
     void ButtonsChanged() override {}
     void ScrollerChanged() override {}
+    void AccessibleTextChanged() override { host_.RecordAccessibleText(window_); }
+    void TakeFocus() override { host_.TakeFocus(window_); }
     void Moved() override { canvas_.Resize(window_.Attr.Client.Width(), window_.Attr.Client.Height()); }
     void SetCapture(bool captured) override { captured_ = captured; }
     void SetTimer(int id, int periodMs) override { host_.SetTimer(window_, id, periodMs); }
@@ -294,6 +296,7 @@ void ScriptedHost::Forget(Window& window) {
     std::erase_if(timers_, [&](const Timer& t) { return t.Owner == &window; });
     std::erase_if(timerTicks_, [&](const auto& entry) { return entry.first.first == &window; });
     std::erase(paintQueue_, &window);
+    focus_.erase(&window);
     std::erase(flushQueue_, &window);
     screenUpdates_.erase(&window);
 }

@@ -136,6 +136,32 @@ public:
     void Restore(Window& window);
     // A key pressed while the window has the focus.
     void Press(Window& window, Key key);
+    // The keyboard alone, as a user without a mouse works (ScriptedKeyboard.cpp). Keys go to what has
+    // the focus inside the top-level window `top`: its client area, one of its enabled buttons, or a
+    // child window's client area or button; Tab moves the focus on through them in that order.
+    // Alt + the first key opens the entry of the menu bar with that mnemonic, the others choose down
+    // its pop-ups. In a pop-up a letter several entries share highlights the next of them and "\r"
+    // (Return) chooses it. A missing or grayed mnemonic, or one two entries of the bar share, is a
+    // script error.
+    void MenuKeys(Window& top, const std::string& keys);
+    void Tab(Window& top, int times = 1);
+    // The caption of the button with the focus; empty while a client area has it.
+    std::string FocusedButton(Window& top);
+    // The window whose client area or button has the focus.
+    Window& FocusedWindow(Window& top) { return *Focus(top).Owner; }
+    // Space on a button presses it (a held button for as long as Space is down); other keys go to
+    // the window with the focus, the button's window for a button.
+    void KeyDown(Window& top, Key key);
+    void KeyUp(Window& top, Key key);
+    void KeyStroke(Window& top, Key key);
+    void SpaceDown(Window& top);
+    void SpaceUp(Window& top);
+    void Space(Window& top);
+    // Typed letters, digits and punctuation, each a press and a release.
+    void Type(Window& top, const std::string& keys);
+    // The accessible texts a window was given, in order.
+    const std::vector<std::string>& AccessibleTexts(const Window& window);
+
     // The user drags the sizing border to a client area of this size.
     void Resize(Window& window, int width, int height);
     // The window manager's title-bar buttons and Alt+F4. A close goes to the window, which decides;
@@ -205,6 +231,16 @@ private:
     void RequestPaint(Window& window);
     void RequestFlush(Window& window);
     void PaintNow(Window& window);
+    struct FocusStop {
+        Window* Owner = nullptr;
+        int ButtonId = 0;  // 0 for the client area
+        bool operator==(const FocusStop&) const = default;
+    };
+    // The focus inside `top`, moved to its client area when what had it has gone or grayed.
+    FocusStop& Focus(Window& top);
+    void RecordAccessibleText(const Window& window);
+    // The focus of the window's top-level window to its client area.
+    void TakeFocus(Window& window);
 
     VirtualClock clock_;
     std::map<std::string, std::deque<int>> answers_;
@@ -222,6 +258,8 @@ private:
     std::vector<Window*> flushQueue_;
     std::map<const Window*, ScreenUpdates> screenUpdates_;
     std::map<const Window*, int> paintCounts_;
+    std::map<const Window*, FocusStop> focus_;
+    std::map<const Window*, std::vector<std::string>> accessibleTexts_;
     std::vector<std::unique_ptr<Window>> doomed_;
     std::map<std::string, DialogScript> modelessScripts_;
     std::vector<Dialog*> modeless_;
