@@ -60,13 +60,17 @@ run: build
 	cd $(EXERCISE) && $(CURDIR)/$(BUILD)/bin/orve-spectra
 
 # Regenerates every generated file of data/ from its tool, byte for byte: the pictures (they need
-# ImageMagick's convert), the spectral library, the star fields where the catalogues are installed, and
-# the unknown spectra with their answer key, taken with the built orve-data.
+# ImageMagick's convert), the library's forest lines where the CALSPEC spectra are installed, the
+# spectral library, the star fields where the catalogues are installed, and the unknown spectra with
+# their answer key, taken with the built orve-data.
 CATALOGUE ?= /usr/share/kstars/stars.dat
 HIPPARCOS ?= /usr/share/stellarium/stars/default
 
 data: configure
 	python3 tools/make-pictures.py data
+	@# The forest lines of the library are found in HST's solar analogs where pysynphot brings them.
+	@sh tests/data/needs-calspec.sh sh -c 'echo "$$ORVE_PYTHON tools/find-forest-lines.py $$ORVE_CALSPEC tools"; \
+	  "$$ORVE_PYTHON" tools/find-forest-lines.py "$$ORVE_CALSPEC" tools' || [ $$? -eq 77 ]
 	python3 tools/make-library.py data
 	@if [ -r $(CATALOGUE) ] && [ -r $(HIPPARCOS)/hip_plx_err.dat ]; then \
 	  echo "python3 tools/make-starfields.py --catalogue $(CATALOGUE) --hipparcos $(HIPPARCOS) data"; \

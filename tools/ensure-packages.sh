@@ -8,6 +8,8 @@ set -euo pipefail
 packages=(cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           qt6-base-dev fonts-dejavu-core xvfb xauth python3 imagemagick poppler-utils
           desktop-file-utils appstream dpkg-dev file lintian clang libclang-rt-14-dev
+          # CFITSIO reads FITS spectra; pysynphot brings real ones (HST CALSPEC) for the import's tests
+          libcfitsio-dev python3-pysynphot
           strace  # watches the system calls of a whole-file save and a log append
           # Qt's SVG generator and renderer for exported figures; rsvg-convert shows them in the tests
           qt6-svg-dev librsvg2-bin

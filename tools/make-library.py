@@ -262,28 +262,28 @@ G_BAND = [(4294.0 + k, w) for k, w in enumerate(
 CN_BAND = (4216.0, 25.0, -1)
 TIO_BANDS = [(4422.0, 40.0, 1, 0.8), (4462.0, 40.0, 1, 1.0)]
 
-# The unnamed weak lines: a fixed forest of metal lines standing for the thousands too weak to list
-# one by one, which together blanket a solar spectrum by ~2.5% of its flux here (as much as the
-# solar analogs leave to them beside the named lines). 3/4 neutral, 1/4 ionised; each with its own
-# temperature sensitivity (exponent on the curve).
+# The unnamed weak lines: the forest of metal lines too weak to list one by one, at the places and
+# with the strengths at G2 V that tools/find-forest-lines.py finds in the real solar analogs
+# (tools/forest-lines.txt), beside the named lines. Each takes a curve, 3/4 neutral and 1/4
+# ionised, and its own temperature sensitivity (exponent on the curve) from a fixed draw.
 FOREST_SEED = 1943
-FOREST_LINES = 500
-FOREST_MEAN_WIDTH = {"neutral": 0.04, "ionised": 0.03}
+FOREST_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "forest-lines.txt")
 
 
 def forest():
-    """One line in each of FOREST_LINES equal steps of wavelength, at a random place within its
-    step: spread evenly, with none of the clumps of lines drawn anywhere at random, which add up to
-    features as strong as a named line."""
+    """(wavelength, curve, strength, exponent) of each forest line: the strength on its curve that
+    gives the equivalent width found at G2 V."""
     rng = random.Random(FOREST_SEED)
-    span = END - START + 30
+    g2 = type_code("G2")
     lines = []
-    for i in range(FOREST_LINES):
-        wavelength = START - 15 + span * (i + rng.random()) / FOREST_LINES
-        curve = "neutral" if rng.random() < 0.75 else "ionised"
-        strength = -FOREST_MEAN_WIDTH[curve] * math.log(1.0 - rng.random())
-        exponent = 0.7 + 0.6 * rng.random()
-        lines.append((wavelength, curve, strength, exponent))
+    with open(FOREST_FILE, encoding="ascii") as f:
+        for row in f:
+            if row.startswith("#") or not row.strip():
+                continue
+            wavelength, width = (float(v) for v in row.split())
+            curve = "neutral" if rng.random() < 0.75 else "ionised"
+            exponent = 0.7 + 0.6 * rng.random()
+            lines.append((wavelength, curve, width / interpolate(CURVES[curve], g2) ** exponent, exponent))
     return lines
 
 

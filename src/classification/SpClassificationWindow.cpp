@@ -144,6 +144,7 @@ void SpClassificationWindow::OnCommand(int command) {
         case CmProgramList: ProgramListCommand(); break;
         case CmNextOnList: NextOnList(); break;
         case CmSavedSpectra: SavedSpectra(); break;
+        case CmOwnSpectrum: OwnSpectrum(); break;
         case CmAtlas: AtlasCommand(); break;
         case CmTrace:
         case CmPhoto:

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "classification/AtlasStandards.h"
 #include "classification/PhotoPalette.h"
 #include "classification/SpAtlasWindow.h"
 #include "help/HelpTopicList.h"
@@ -85,6 +86,8 @@ public:
     // Everything inside and around the plot area.
     void DrawPlots(platform::Canvas& dc);
     void LoadUnknown(const std::string& fileName, const std::string& displayName);
+    // A spectrum of another program (FITS or text, at any path) imported as the unknown.
+    void LoadOwnSpectrum(const std::string& path);
     // The export: the plots as they stand with their axis titles, the samples behind them as a
     // table, and the "Export..." command that writes either.
     void DrawFigure(platform::Canvas& dc);
@@ -133,6 +136,8 @@ public:
     std::unique_ptr<help::QuotedPairList> AtlasList;
     std::unique_ptr<help::QuotedPairList> ProgramList;
     std::unique_ptr<spectrometer::Spectrum> Unknown;
+    // Every standard of the atlases, read on the first import, for the radial velocity.
+    std::unique_ptr<AtlasStandards> ImportStandards;
     SpTblWindow* LineTableWindow = nullptr;
     std::string UnknownName;
     results::ResultsSet Results;
@@ -211,6 +216,7 @@ private:
     void ProgramListCommand();
     void NextOnList();
     void SavedSpectra();
+    void OwnSpectrum();
     void AtlasCommand();
     void StepStandard(int step);
     // Beside this window where the screen has room, for an atlas window of this client area.

@@ -11,6 +11,7 @@
 #include "classification/FileSearch.h"
 #include "classification/ListSelectDialog.h"
 #include "classification/SpClassificationWindow.h"
+#include "classification/SpectrumImport.h"
 #include "foundation/FileNames.h"
 #include "foundation/FixedText.h"
 #include "foundation/TextFile.h"
@@ -30,6 +31,10 @@ constexpr std::string_view SavedSpectraStem = "USRLIST";
 constexpr std::string_view SavedSpectraExtension = ".TMP";
 constexpr std::size_t OwnPrefixLength = 5;
 
+constexpr std::string_view OwnSpectrumCaption = "Load Own Spectrum";
+constexpr std::string_view OwnSpectrumFilters =
+    "Spectra (*.fits *.fit *.fts *.FITS *.FIT *.FTS *.txt *.dat *.csv *.asc *.TXT *.DAT *.CSV *.ASC);;All files (*)";
+
 std::string Quoted(const std::string& text) { return "'" + text + "'"; }
 
 }  // namespace
@@ -46,6 +51,35 @@ void SpClassificationWindow::LoadUnknown(const std::string& fileName, const std:
     }
     if (Unknown && !Unknown->Name.empty()) UnknownName = foundation::CutText(Unknown->Name, UnknownNameLength);
     Redraw();
+}
+
+void SpClassificationWindow::OwnSpectrum() {
+    const std::string directory = Options.DataDirectory.empty() ? "." : foundation::ResolveFileName(Options.DataDirectory);
+    std::error_code ignored;
+    const std::string start = std::filesystem::absolute(directory, ignored).string();
+    const std::string path = platform::CurrentHost().AskOpenFileName(this, std::string(OwnSpectrumCaption), start,
+                                                                     std::string(OwnSpectrumFilters));
+    if (!path.empty()) LoadOwnSpectrum(path);
+}
+
+void SpClassificationWindow::LoadOwnSpectrum(const std::string& path) {
+    const platform::CursorKind before = platform::SetCursor(platform::CursorKind::Hourglass);
+    if (!ImportStandards) {
+        ImportStandards = std::make_unique<AtlasStandards>(LoadAtlasStandards(Options.DataDirectory, Options.AtlasFilesList));
+    }
+    ImportedSpectrum imported = ImportSpectrumFile(path, SamplingOf(Options), ImportStandards->References());
+    platform::SetCursor(before);
+    if (!imported.Spectrum) {
+        platform::MessageBox("Cannot Import Spectrum File\r\n" + path + "\r\n\r\nThe file cannot be used: " +
+                                 imported.Problem + ".",
+                             "File Error", platform::MbOk | platform::MbIconExclamation);
+        return;
+    }
+    const std::string summary = ImportSummary(imported, "\r\n");
+    Unknown = std::make_unique<spectrometer::Spectrum>(std::move(*imported.Spectrum));
+    UnknownName = foundation::CutText(Unknown->Name, UnknownNameLength);
+    Redraw();
+    platform::MessageBox(summary, "Spectrum Imported", platform::MbOk | platform::MbIconInformation);
 }
 
 void SpClassificationWindow::ProgramListCommand() {

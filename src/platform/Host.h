@@ -74,6 +74,11 @@ public:
     virtual std::unique_ptr<WindowPeer> CreatePeer(Window& window) = 0;
     virtual int RunDialog(Dialog& dialog) = 0;
     virtual int ShowMessageBox(const std::string& text, const std::string& caption, unsigned style) = 0;
+    // The file the user picks in the system's file dialog, over `owner`, opened in `directory`;
+    // `filters` as "Spectra (*.fits *.txt);;All files (*)". A path in the file system's own
+    // encoding, or empty when the user cancels.
+    virtual std::string AskOpenFileName(const Window* owner, const std::string& caption, const std::string& directory,
+                                        const std::string& filters) = 0;
     virtual void Beep() = 0;
     virtual CursorKind SetCursor(CursorKind cursor) = 0;
     // How many of `count` system palette entries from the first a palette query returns.

@@ -21,6 +21,7 @@ inline constexpr int CmLineTable = 114;
 inline constexpr int CmEquivalentWidth = 115;
 inline constexpr int CmPanFactor = 116;
 inline constexpr int CmSpreadsheet = 117;
+inline constexpr int CmOwnSpectrum = 118;
 inline constexpr int CmExport = 121;  // "&Export..." of the results menu
 inline constexpr int CmHelp = 199;
 

@@ -65,7 +65,8 @@ MenuTemplate ClassifyMenu() {
     namespace cls = resources::classify;
     MenuItem unknown = Popup("Unknown &Spectrum", {Item("Program &List", cls::CmProgramList),
                                                    Item("&Next on List", cls::CmNextOnList, true),
-                                                   Item("&Saved Spectra (*.CSP)", cls::CmSavedSpectra)});
+                                                   Item("&Saved Spectra (*.CSP)", cls::CmSavedSpectra),
+                                                   Item("&Own Spectrum (FITS, Text)...", cls::CmOwnSpectrum)});
     MenuItem load = Popup("&Load", {std::move(unknown), Item("&Atlas of Standard Spectra", cls::CmAtlas),
                                     Item("Spectral Line &Table", cls::CmLineTable)});
     MenuItem display = Popup("&Display", {Item("Intensity &Trace ", cls::CmTrace, false, true),

@@ -32,7 +32,10 @@ namespace {
 // readings are, and the same line is measured on each with marks where a careful student sets
 // them. The spread of the widths is the real uncertainty; the figure shown should tell it.
 
-constexpr int Readings = 30;
+// The spread of 30 readings is itself uncertain by some 13 %, enough for one set of seeds to put a
+// sound estimate past the 1.3 of the test (G2 V Ca II K at 400 steps: 1.33 on 30 readings, 0.93
+// and 0.81 on the next two sets); 90 take that to 7 %.
+constexpr int Readings = 90;
 // The spectrometer's defaults, as orve-data simulate takes them: a 9th magnitude star with the
 // 0.4 m telescope, 50 photons a step.
 constexpr long double Magnitude = 9.0L;

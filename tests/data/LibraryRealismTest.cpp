@@ -250,13 +250,17 @@ TEST(LibraryRealismTest, EquivalentWidthsLieInThePublishedRanges) {
         {"K0V.SPC", &CaIIK, 8.0L, 20.0L, "Ca II K of the Sun ~ 20 A over its damping wings"},
         {"B2V.SPC", &HeI4471, 0.7L, 1.6L, "He I 4471 at its B2 maximum ~ 1.2 A"},
         {"M2V.SPC", &CaI4227, 3.0L, 12.0L, "Ca I 4227 with pressure wings in M dwarfs"},
-        {"G2V.SPC", &CaI4227, 1.0L, 2.5L, "solar Ca I 4227 ~ 1.5 A (Moore et al. 1966)"},
+        // Moore's 1.5 A spans the whole line; its continuum windows here hold lines of their own, so
+        // that the real solar analogs (HST CALSPEC P041C, P177D, P330E) measure 0.77 to 0.81 A.
+        {"G2V.SPC", &CaI4227, 0.7L, 2.5L, "solar Ca I 4227 ~ 1.5 A (Moore et al. 1966), 0.8 A as measured here"},
         {"A0V.SPC", &HeI4471, -0.2L, 0.2L, "He I absent at A0"},
         {"A2V.SPC", &HeI4471, -0.2L, 0.2L, "He I absent after A0"},
         {"A0III.SPC", &HeI4471, -0.2L, 0.2L, "He I absent at A0, giants too"},
         {"A0I.SPC", &HeI4471, -0.2L, 0.2L, "He I absent at A0, supergiants too"},
-        {"G0V.SPC", &HeI4471, -0.2L, 0.5L, "no line at 4471 in G dwarfs beyond the weak ones (~0.3 A)"},
-        {"G8V.SPC", &HeI4471, -0.2L, 0.5L, "no line at 4471 in G dwarfs beyond the weak ones (~0.3 A)"},
+        // Below zero: Fe I 4459 and 4489 lie in the continuum windows; the solar analogs measure -0.47
+        // to -0.66 A here.
+        {"G0V.SPC", &HeI4471, -0.8L, 0.5L, "no line at 4471 in G dwarfs beyond the weak ones (~0.3 A)"},
+        {"G8V.SPC", &HeI4471, -0.8L, 0.5L, "no line at 4471 in G dwarfs beyond the weak ones (~0.3 A)"},
     };
     ASSERT_FALSE(cases.empty());
     for (const RangeCase& c : cases) {

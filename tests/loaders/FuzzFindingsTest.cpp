@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/scripted/ScriptedHost.h"
+#include "spectrometer/MeasuredSpectrum.h"
 #include "spectrometer/Spectrum.h"
 #include "support/TemporaryDirectory.h"
 
@@ -37,6 +38,16 @@ TEST(FuzzFindings, SpectraAreReadOnlyInsideTheirTables) {
         }
     }
     EXPECT_TRUE(host.Messages().empty());
+}
+
+// A spectrum of another program: four bytes of a gzip header, whose "trailer" asked CFITSIO to
+// unpack it into gigabytes (TextSpectrumFuzzer ran out of memory).
+TEST(FuzzFindings, AGzipTrailerOfGigabytesIsRefusedUnread) {
+    test_support::TemporaryDirectory dir;
+    const std::string bytes = "\x1f\x8b#\xc0";
+    const auto read = spectrometer::ReadMeasuredSpectrum(dir.Write("spectrum.txt", {bytes.begin(), bytes.end()}).string());
+    EXPECT_FALSE(read.Spectrum);
+    EXPECT_EQ(read.Problem, "it is a gzip file cut short");
 }
 
 }  // namespace

@@ -33,7 +33,17 @@ constexpr std::string_view Usage =
     "      Fits each spectrum FILE with every standard of the atlases listed in DIR (default: the\n"
     "      directory of the first FILE), or of the one atlas NAME (its title or file name), scaled\n"
     "      and tilted by least squares over the range both cover, and shows the best three\n"
-    "      standards with the rms of the fit in per cent of the spectrum's mean.\n"
+    "      standards with the rms of the fit in per cent of the spectrum's mean. A FILE that is not\n"
+    "      a .SPC or .CSP spectrum (FITS, or text columns of wavelength and flux) is imported first,\n"
+    "      as import does.\n"
+    "  orve-data import FILE... [-o DIR] [--prefix STEM]\n"
+    "      Reads each spectrum FILE of another program (a 1-D FITS image with its wavelength axis,\n"
+    "      a FITS table of wavelength and flux such as HST CALSPEC's or SDSS's, or two columns of\n"
+    "      text), turns vacuum wavelengths to air, rebins it onto the exercise's 3900 to 4500 A,\n"
+    "      smooths it to the library's 3 A, moves it to rest by its radial velocity against the\n"
+    "      atlases of the exercise directory DIR (default: the current one) and saves it there as\n"
+    "      a .CSP file that the classification window lists: a name of 8 characters made of the\n"
+    "      first 5 of STEM (a student's file stem, for \"Restrict File Access\") and of FILE's name.\n"
     "  orve-data plot FILE [--standard FILE]... [--difference] [--photo] [--print] -o OUT\n"
     "      Draws the classification window's plots of the unknown spectrum FILE and the standards\n"
     "      given, over 3900 to 4500 Angstroms, as the window's Export... does: traces, the\n"
@@ -251,6 +261,29 @@ ParsedArguments ParsePlot(const std::vector<std::string_view>& arguments) {
     return {command, {}};
 }
 
+ParsedArguments ParseImport(const std::vector<std::string_view>& arguments) {
+    ArgumentCursor cursor(arguments);
+    ImportCommand command;
+    std::string error;
+    while (!cursor.AtEnd()) {
+        const std::string_view argument = cursor.Take();
+        std::string_view text;
+        if (argument == "-o" || argument == "--out") {
+            if (!cursor.TakeValue(argument, text, error)) return Failure(error);
+            command.Directory = text;
+        } else if (argument == "--prefix") {
+            if (!cursor.TakeValue(argument, text, error)) return Failure(error);
+            command.Prefix = text;
+        } else if (argument.starts_with("-")) {
+            return Failure("import: unknown option " + std::string(argument));
+        } else {
+            command.Files.emplace_back(argument);
+        }
+    }
+    if (command.Files.empty()) return Failure("import: no spectrum file given");
+    return {command, {}};
+}
+
 }  // namespace
 
 ParsedArguments ParseArguments(const std::vector<std::string_view>& arguments) {
@@ -263,6 +296,7 @@ ParsedArguments ParseArguments(const std::vector<std::string_view>& arguments) {
     if (arguments[0] == "check") return ParseCheck(arguments);
     if (arguments[0] == "classify") return ParseClassify(arguments);
     if (arguments[0] == "plot") return ParsePlot(arguments);
+    if (arguments[0] == "import") return ParseImport(arguments);
     return Failure("unknown command \"" + std::string(arguments[0]) + "\"");
 }
 

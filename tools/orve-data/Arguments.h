@@ -42,6 +42,14 @@ struct ClassifyCommand {
     std::string Directory;             // of the atlas list; the first file's directory when not given
 };
 
+// orve-data import FILE... [-o DIR] [--prefix STEM]
+struct ImportCommand {
+    std::vector<std::string> Files;
+    std::string Directory = ".";  // the exercise directory: its atlases, and where the files go
+    std::string Prefix;           // a student's file stem; its first 5 characters begin each name
+};
+
+
 // orve-data plot FILE [--standard FILE]... [--difference] [--photo] [--print] -o OUT
 struct PlotCommand {
     std::string File;
@@ -52,7 +60,7 @@ struct PlotCommand {
     std::string OutFile;
 };
 
-using Command = std::variant<HelpCommand, SpectrumCommand, SimulateCommand, CheckCommand, ClassifyCommand, PlotCommand>;
+using Command = std::variant<HelpCommand, SpectrumCommand, SimulateCommand, CheckCommand, ClassifyCommand, PlotCommand, ImportCommand>;
 
 // The command asked for, or what is wrong with the arguments.
 struct ParsedArguments {

@@ -3,109 +3,42 @@
 #include <algorithm>
 #include <cstddef>
 #include <filesystem>
-#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "SpectrumFileForm.h"
 #include "SpectrumProblem.h"
-#include "options/ExerciseOptions.h"
-#include "classification/AtlasFileLine.h"
-#include "classification/SpAtlasWindow.h"
+#include "classification/AtlasStandards.h"
 #include "classification/SpectrumFit.h"
-#include "foundation/FileNames.h"
+#include "classification/SpectrumImport.h"
 #include "foundation/NumberText.h"
-#include "foundation/TextCase.h"
-#include "foundation/TextFile.h"
-#include "help/HelpTopicList.h"
+#include "options/ExerciseOptions.h"
+#include "spectrometer/MeasuredSpectrum.h"
 #include "spectrometer/Spectrum.h"
 
 namespace orvedata {
 namespace {
 
-namespace fs = std::filesystem;
-
 // How many of the best standards are shown for each spectrum.
 constexpr std::size_t ShownStandards = 3;
 
-struct Standard {
-    std::string Name;
-    std::string Atlas;
-    spectrometer::Spectrum Spectrum;
-};
-
 struct Ranked {
-    const Standard* Of;
+    const classification::AtlasStandard* Of;
     classification::SpectrumFit Fit;
 };
 
-std::string InDirectory(const std::string& directory, const std::string& name) {
-    return (fs::path(directory) / name).string();
-}
+// A file to classify: an exercise spectrum, or one of another program to import first.
+struct Input {
+    std::string File;
+    spectrometer::Spectrum Spectrum;
+    std::optional<spectrometer::MeasuredSpectrum> Foreign;
+};
 
 std::string Padded(std::string text, std::size_t width) {
     if (text.size() < width) text.append(width - text.size(), ' ');
     return text;
-}
-
-// The standards of one atlas file, as the atlas window loads them: its first 20 lines, the
-// standards with a spectrum file. A file that cannot be read is told and left out.
-void LoadAtlas(const std::string& directory, const help::HelpTopicEntry& atlas, std::vector<Standard>& standards,
-               std::ostream& err) {
-    const std::string path = InDirectory(directory, atlas.FileName());
-    foundation::TextReader reader;
-    if (reader.Open(path) != foundation::IoSuccess) {
-        err << "orve-data: cannot read atlas file " << path << "\n";
-        return;
-    }
-    std::string line;
-    for (int i = 0; i < classification::MaxStandards && reader.ReadLine(line); ++i) {
-        const classification::AtlasFileLine entry = classification::ParseAtlasFileLine(line);
-        if (entry.Flag != 0 || entry.FileName.empty()) continue;
-        Standard standard{entry.Name, atlas.DisplayName(),
-                          spectrometer::LoadSpectrum(InDirectory(directory, entry.FileName))};
-        if (!standard.Spectrum.Loaded) {
-            err << "orve-data: cannot read standard " << entry.Name << " of " << path << " (IOResult "
-                << standard.Spectrum.IOResult << ")\n";
-            continue;
-        }
-        standards.push_back(std::move(standard));
-    }
-}
-
-// Every standard of the atlases listed, or of the one whose title or file name is `only`; false
-// after telling why when there is none to compare with.
-bool LoadStandards(const ClassifyCommand& command, std::vector<Standard>& standards, std::ostream& err) {
-    app::ExerciseOptions defaults;
-    defaults.SetDefaults("", "");
-    const std::string listPath = InDirectory(command.Directory, defaults.AtlasFilesList);
-    const std::unique_ptr<help::QuotedPairList> list = help::LoadQuotedPairList(listPath);
-    if (!list->Loaded) {
-        err << "orve-data: cannot read the atlas list " << listPath << " (IOResult " << list->IoResult << ")\n";
-        return false;
-    }
-    bool named = false;
-    std::string titles;
-    list->Entries.ResetCursor();
-    for (const help::HelpTopicEntry* atlas = list->Entries.Next(); atlas != nullptr; atlas = list->Entries.Next()) {
-        titles += "\n  " + atlas->DisplayName() + " (" + atlas->FileName() + ")";
-        if (command.Atlas && *command.Atlas != atlas->DisplayName() &&
-            !foundation::EqualsIgnoringCase(*command.Atlas, atlas->FileName())) {
-            continue;
-        }
-        named = true;
-        LoadAtlas(command.Directory, *atlas, standards, err);
-    }
-    if (!named) {
-        err << "orve-data: " << listPath << " lists no atlas " << *command.Atlas << "; it lists:" << titles << "\n";
-        return false;
-    }
-    if (standards.empty()) {
-        err << "orve-data: no standard could be read\n";
-        return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -114,8 +47,24 @@ int RunClassify(const ClassifyCommand& command, std::ostream& out, std::ostream&
     // The files first: a file that is missing or no spectrum is told as such, not as an atlas
     // list missing beside it.
     int status = 0;
-    std::vector<std::pair<std::string, spectrometer::Spectrum>> spectra;
+    std::vector<Input> inputs;
     for (const std::string& file : command.Files) {
+        if (!classification::IsExerciseSpectrumFile(file)) {
+            spectrometer::MeasuredSpectrumRead read = spectrometer::ReadMeasuredSpectrum(file);
+            if (read.IoResult != 0) {
+                err << "orve-data: cannot read spectrum file " << file << " (IOResult " << read.IoResult << ")\n";
+                status = 1;
+            } else if (!read.Spectrum) {
+                // Neither the exercise's spectrum format nor another program's.
+                const std::string form = NotASpectrum(file);
+                err << "orve-data: " << file << " is not a spectrum file: "
+                    << (form.empty() ? read.Problem : form + "; nor one of another program: " + read.Problem) << "\n";
+                status = 1;
+            } else {
+                inputs.push_back({file, {}, std::move(read.Spectrum)});
+            }
+            continue;
+        }
         spectrometer::Spectrum spectrum = spectrometer::LoadSpectrum(file);
         if (!spectrum.Loaded) {
             err << UnreadSpectrum(file, spectrum);
@@ -124,27 +73,47 @@ int RunClassify(const ClassifyCommand& command, std::ostream& out, std::ostream&
             err << "orve-data: " << file << " is not a spectrum file: " << problem << "\n";
             status = 1;
         } else {
-            spectra.emplace_back(file, std::move(spectrum));
+            inputs.push_back({file, std::move(spectrum), std::nullopt});
         }
     }
-    if (spectra.empty()) return 1;
-    std::vector<Standard> standards;
-    if (!LoadStandards(command, standards, err)) return 1;
+    if (inputs.empty()) return 1;
+
+    app::ExerciseOptions defaults;
+    defaults.SetDefaults("", "");
+    const classification::AtlasStandards atlases =
+        classification::LoadAtlasStandards(command.Directory, defaults.AtlasFilesList, command.Atlas);
+    for (const std::string& problem : atlases.Problems) err << "orve-data: " << problem << "\n";
+    if (!atlases.Usable) return 1;
+    const std::vector<classification::ReferenceStandard> references = atlases.References();
 
     std::size_t nameWidth = 0, atlasWidth = 0;
-    for (const Standard& s : standards) {
+    for (const classification::AtlasStandard& s : atlases.Standards) {
         nameWidth = std::max(nameWidth, s.Name.size());
         atlasWidth = std::max(atlasWidth, s.Atlas.size());
     }
-    for (const auto& [file, spectrum] : spectra) {
+    for (Input& input : inputs) {
+        std::string imported;
+        if (input.Foreign) {
+            classification::ImportedSpectrum result = classification::ImportSpectrum(
+                *input.Foreign, std::filesystem::path(input.File).stem().string(), classification::SamplingOf(defaults),
+                references);
+            if (!result.Spectrum) {
+                err << "orve-data: cannot import " << input.File << ": " << result.Problem << "\n";
+                status = 1;
+                continue;
+            }
+            imported = "  " + classification::ImportSummary(result, "\n  ") + "\n";
+            input.Spectrum = std::move(*result.Spectrum);
+        }
+        const spectrometer::Spectrum& spectrum = input.Spectrum;
         std::vector<Ranked> ranking;
-        for (const Standard& standard : standards) {
+        for (const classification::AtlasStandard& standard : atlases.Standards) {
             if (const auto fit = classification::FitStandard(spectrum, standard.Spectrum)) ranking.push_back({&standard, *fit});
         }
         // Stable: of two equal fits the earlier standard in the atlases comes first.
         std::stable_sort(ranking.begin(), ranking.end(),
                          [](const Ranked& a, const Ranked& b) { return a.Fit.RmsPercent < b.Fit.RmsPercent; });
-        out << file << (spectrum.Name.empty() ? "" : " '" + spectrum.Name + "'") << "\n";
+        out << input.File << (spectrum.Name.empty() ? "" : " '" + spectrum.Name + "'") << "\n" << imported;
         if (ranking.empty()) out << "  no standard fits it: none covers its wavelengths, or it holds no light there\n";
         for (std::size_t i = 0; i < std::min(ranking.size(), ShownStandards); ++i) {
             const Ranked& r = ranking[i];

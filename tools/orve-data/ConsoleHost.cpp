@@ -66,6 +66,11 @@ std::unique_ptr<platform::WindowPeer> ConsoleHost::CreatePeer(platform::Window&)
 
 int ConsoleHost::RunDialog(platform::Dialog&) { NoWindows(); }
 
+std::string ConsoleHost::AskOpenFileName(const platform::Window*, const std::string&, const std::string&,
+                                         const std::string&) {
+    NoWindows();
+}
+
 std::unique_ptr<platform::Canvas> ConsoleHost::CreateMemoryCanvas(int, int) { NoWindows(); }
 
 void ConsoleHost::ShowModeless(platform::Dialog&) { NoWindows(); }

@@ -34,6 +34,8 @@ public:
     // No windows: calling these is a fault of the tool.
     std::unique_ptr<platform::WindowPeer> CreatePeer(platform::Window& window) override;
     int RunDialog(platform::Dialog& dialog) override;
+    std::string AskOpenFileName(const platform::Window* owner, const std::string& caption, const std::string& directory,
+                                const std::string& filters) override;
     std::unique_ptr<platform::Canvas> CreateMemoryCanvas(int width, int height) override;
     void ShowModeless(platform::Dialog& dialog) override;
     void CloseModeless(platform::Dialog& dialog) override;

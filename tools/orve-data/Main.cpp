@@ -13,6 +13,7 @@
 #include "Commands.h"
 #include "FigureHost.h"
 #include "PlotCommand.h"
+#include "ImportCommand.h"
 #include "options/AppSettings.h"
 
 int main(int argc, char** argv) {
@@ -42,6 +43,8 @@ int main(int argc, char** argv) {
                 return orvedata::RunCheck(command, std::cout);
             } else if constexpr (std::is_same_v<Kind, orvedata::ClassifyCommand>) {
                 return orvedata::RunClassify(command, std::cout, std::cerr);
+            } else if constexpr (std::is_same_v<Kind, orvedata::ImportCommand>) {
+                return orvedata::RunImport(command, std::cout, std::cerr);
             } else if constexpr (std::is_same_v<Kind, orvedata::PlotCommand>) {
                 return orvedata::RunPlot(command, std::cout, std::cerr);
             } else {

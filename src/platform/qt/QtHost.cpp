@@ -6,6 +6,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCursor>
+#include <QFile>
+#include <QFileDialog>
 #include <QPointer>
 #include <QScreen>
 
@@ -18,6 +20,7 @@
 #include "platform/qt/QtWindowPeer.h"
 #include "platform/qt/RasterCanvas.h"
 #include "platform/qt/StackingWatch.h"
+#include "platform/qt/Windows1252.h"
 
 namespace platform::qt {
 
@@ -103,6 +106,15 @@ int QtHost::ShowMessageBox(const std::string& text, const std::string& caption, 
     const int answer = RunMessageBox(owner, text, caption, style);
     ReturnFocus(owner);
     return answer;
+}
+
+std::string QtHost::AskOpenFileName(const Window* owner, const std::string& caption, const std::string& directory,
+                                    const std::string& filters) {
+    const QPointer<QWidget> parent = OwnerFor(owner);
+    const QString chosen = QFileDialog::getOpenFileName(parent, ToQString(caption), QFile::decodeName(directory.c_str()),
+                                                        ToQString(filters));
+    ReturnFocus(parent);
+    return chosen.isEmpty() ? std::string() : QFile::encodeName(chosen).toStdString();
 }
 
 void QtHost::Beep() { QApplication::beep(); }

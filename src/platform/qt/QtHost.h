@@ -25,6 +25,8 @@ public:
     std::unique_ptr<WindowPeer> CreatePeer(Window& window) override;
     int RunDialog(Dialog& dialog) override;
     int ShowMessageBox(const std::string& text, const std::string& caption, unsigned style) override;
+    std::string AskOpenFileName(const Window* owner, const std::string& caption, const std::string& directory,
+                                const std::string& filters) override;
     void Beep() override;
     CursorKind SetCursor(CursorKind cursor) override;
     // A true-colour screen has every entry asked for.

@@ -117,12 +117,29 @@ void ScriptedHost::ScriptDialog(const std::string& resourceName, DialogScript sc
     scripts_[resourceName].push_back(std::move(script));
 }
 
+void ScriptedHost::AnswerOpenFile(const std::string& caption, const std::string& path) {
+    fileAnswers_[caption].push_back(path);
+}
+
+std::string ScriptedHost::AskOpenFileName(const Window*, const std::string& caption, const std::string& directory,
+                                          const std::string&) {
+    auto it = fileAnswers_.find(caption);
+    if (it == fileAnswers_.end() || it->second.empty()) throw ScriptError("unexpected file dialog \"" + caption + "\"");
+    std::string path = it->second.front();
+    it->second.pop_front();
+    openFileDirectories_.push_back(directory);
+    return path;
+}
+
 bool ScriptedHost::AllScriptsUsed() const { return UnusedScripts().empty(); }
 
 std::string ScriptedHost::UnusedScripts() const {
     std::string unused;
     for (const auto& [caption, queue] : answers_) {
         if (!queue.empty()) unused += "message \"" + caption + "\" x" + std::to_string(queue.size()) + "; ";
+    }
+    for (const auto& [caption, queue] : fileAnswers_) {
+        if (!queue.empty()) unused += "file dialog \"" + caption + "\" x" + std::to_string(queue.size()) + "; ";
     }
     for (const auto& [name, queue] : scripts_) {
         if (!queue.empty()) unused += "dialog \"" + name + "\" x" + std::to_string(queue.size()) + "; ";

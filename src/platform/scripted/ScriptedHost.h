@@ -71,6 +71,10 @@ public:
     void AnswerMessage(const std::string& caption, int answer);
     // Queues the script for the next run of this dialog.
     void ScriptDialog(const std::string& resourceName, DialogScript script);
+    // The path the next file dialog of this caption gives; empty for a cancel.
+    void AnswerOpenFile(const std::string& caption, const std::string& path);
+    // The directories the file dialogs were opened in, in order.
+    const std::vector<std::string>& OpenFileDirectories() const { return openFileDirectories_; }
     // Everything queued was used up (call at the end of a scenario).
     bool AllScriptsUsed() const;
     std::string UnusedScripts() const;
@@ -189,6 +193,8 @@ public:
     std::unique_ptr<WindowPeer> CreatePeer(Window& window) override;
     int RunDialog(Dialog& dialog) override;
     int ShowMessageBox(const std::string& text, const std::string& caption, unsigned style) override;
+    std::string AskOpenFileName(const Window* owner, const std::string& caption, const std::string& directory,
+                                const std::string& filters) override;
     void Beep() override { ++beeps_; }
     CursorKind SetCursor(CursorKind cursor) override;
     int SystemPaletteEntries(int count) const override;
@@ -238,6 +244,8 @@ private:
 
     VirtualClock clock_;
     std::map<std::string, std::deque<int>> answers_;
+    std::map<std::string, std::deque<std::string>> fileAnswers_;
+    std::vector<std::string> openFileDirectories_;
     std::map<std::string, std::deque<DialogScript>> scripts_;
     std::vector<ShownMessage> messages_;
     std::deque<std::optional<SaveFileAnswer>> saveAnswers_;
