@@ -134,10 +134,10 @@ def press_button(app, caption, seconds=20):
                                                        and n.getState().contains(pyatspi.STATE_ENABLED)), seconds))
 
 
-def walk_export(app):
-    """The export's file dialog, walked and cancelled."""
-    press_menu(app, "Export...")
-    dialog = wait_for("the export dialog", lambda: find(app, lambda n: n.getRole() == pyatspi.ROLE_DIALOG))
+def walk_file_dialog(app, item):
+    """The file dialog a menu item opens, walked and cancelled."""
+    press_menu(app, item)
+    dialog = wait_for("the file dialog of " + item, lambda: find(app, lambda n: n.getRole() == pyatspi.ROLE_DIALOG))
     walk(dialog)
     answer(dialog, "cancel")
     time.sleep(1)
@@ -224,7 +224,7 @@ try:
     if plot.description == counting or "Photon Count" not in plot.description:
         failures.append("the spectrometer's text did not follow the count: " + counting + " / " + plot.description)
     walk(app)
-    walk_export(app)
+    walk_file_dialog(app, "Export...")
     press_menu(app, "Return")
     answer_alert(app, "the unsaved reading's question", "no")
     time.sleep(1)
@@ -249,7 +249,8 @@ try:
     if plots.description == before:
         failures.append("the plots' text did not change with a new standard: " + before)
     walk(app)
-    walk_export(app)
+    walk_file_dialog(app, "Export...")
+    walk_file_dialog(app, "Own Spectrum (FITS, Text)...")
 finally:
     if app_process is not None:
         app_process.kill()
