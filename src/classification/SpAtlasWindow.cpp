@@ -8,6 +8,7 @@
 #include "classification/AskTerminateExercise.h"
 #include "classification/AtlasFileLine.h"
 #include "classification/PlotHeight.h"
+#include "foundation/FileNames.h"
 #include "foundation/FixedText.h"
 #include "help/ReadCutLine.h"
 #include "platform/Host.h"
@@ -108,10 +109,16 @@ void SpAtlasWindow::DescribeCurrent() {
 void SpAtlasWindow::LoadStandards() {
     atlasFile_.Rewind();
     std::string line;
+    bool toldGarbled = false;
     for (std::size_t i = 0; i < static_cast<std::size_t>(Count); ++i) {
         help::ReadCutLine(atlasFile_, line, foundation::MaxTextLength);
         const AtlasFileLine parsed = ParseAtlasFileLine(line);
-        if (!Standards[i]) {
+        // A line that names no spectrum file would be looked for as the data directory itself and
+        // offer to end the exercise; it is told once, by its line, and its standard left out.
+        if (parsed.Flag == 0 && parsed.FileName.empty()) {
+            if (!toldGarbled) TellGarbledLine(i + 1);
+            toldGarbled = true;
+        } else if (!Standards[i]) {
             const std::string path = foundation::CutText(options_.DataDirectory + parsed.FileName, FilePathLength);
             auto standard = std::make_unique<spectrometer::Spectrum>(spectrometer::LoadSpectrum(path));
             if (standard->Loaded) {
@@ -123,6 +130,13 @@ void SpAtlasWindow::LoadStandards() {
         }
         StandardNames[i] = parsed.Name;
     }
+}
+
+void SpAtlasWindow::TellGarbledLine(std::size_t line) {
+    platform::MessageBox("Line " + std::to_string(line) + " of the atlas file " +
+                             foundation::ResolveFileName(AtlasFileName) +
+                             " names no spectrum file ('name' 0 'file').\r\n\r\nThe atlas is shown without that standard.",
+                         "Atlas File", platform::MbOk | platform::MbIconExclamation);
 }
 
 void SpAtlasWindow::Paint(platform::Canvas& canvas) {

@@ -74,6 +74,7 @@ public:
 
 private:
     void LoadStandards();
+    void TellGarbledLine(std::size_t line);
     void SetGeometry(long double start, long double end);
 
     AtlasOwner& owner_;

@@ -342,5 +342,23 @@ TEST_F(AtlasFixture, StandardsThatCannotBeReadAreNotDrawn) {
     }
 }
 
+TEST_F(AtlasFixture, LinesThatNameNoSpectrumFileAreToldOnceAndLeftOut) {
+    WriteFile("FLAT.SPC", FlatHalf);
+    WriteFile("TEST.ATL", "'B0 V' 0 'FLAT.SPC'\r\ngarbled\r\n'A0 V' 0 'FLAT.SPC'\r\n'K0 V' 0\r\n");
+    host.AnswerMessage("Atlas File", platform::IdOk);
+    auto window = Open();
+
+    ASSERT_EQ(host.Messages().size(), 1u) << "told once, at the first such line, and no offer to end the exercise";
+    EXPECT_EQ(host.Messages()[0].Text, "Line 2 of the atlas file " + AtlasPath() +
+                                           " names no spectrum file ('name' 0 'file').\r\n\r\n"
+                                           "The atlas is shown without that standard.");
+    EXPECT_EQ(window->Count, 4);
+    EXPECT_NE(window->Standard(1), nullptr);
+    EXPECT_EQ(window->Standard(2), nullptr);
+    EXPECT_NE(window->Standard(3), nullptr) << "the standards after it are read";
+    EXPECT_EQ(window->Standard(4), nullptr);
+    EXPECT_EQ(window->StandardName(4), "K0 V");
+}
+
 }  // namespace
 }  // namespace classification
