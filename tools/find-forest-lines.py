@@ -30,9 +30,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 
 
 def library_module():
-    spec = importlib.util.spec_from_file_location("make_library", os.path.join(HERE, "make-library.py"))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    found = importlib.util.spec_from_file_location("make_library", os.path.join(HERE, "make-library.py"))
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
     return module
 
 
