@@ -133,7 +133,7 @@ TEST(FitsSpectrum, TablesAreFoundByTheirColumnNamesAndUnits) {
     EXPECT_EQ(read.Spectrum->SampleFwhm, (std::vector<double>{5.5, 5.5, 5.6}));
 
     // SDSS: log10 wavelengths, an inverse variance that marks lost pixels, nm in another unit case.
-    const std::string sdss = (dir.Path() / "spec-0266.fits").string();
+    const std::string sdss = (dir.Path() / "sdss-0266.fits").string();
     WriteFitsTable(sdss,
                    {{"flux", "", {5.0, 6.0, 7.0}}, {"loglam", "", {3.6, 3.6001, 3.6002}}, {"ivar", "", {1.0, 0.0, 2.0}}},
                    {{"OBJECT", "J1234+5678"}});

@@ -29,7 +29,7 @@ std::vector<std::string> ImportedFileNames(const std::vector<std::string>& sourc
         for (const char c : fs::path(source).stem().string()) {
             if (std::isalnum(static_cast<unsigned char>(c))) letters += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         }
-        if (letters.empty()) letters = "SPEC";
+        if (letters.empty()) letters = "SPECTRUM";
         const std::string base = (head + letters).substr(0, StemLength);
         auto taken = [&names](const std::string& stem) {
             return std::any_of(names.begin(), names.end(),

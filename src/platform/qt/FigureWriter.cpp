@@ -135,6 +135,15 @@ std::optional<std::string> PrintPng(const FigureCanvas& figure) {
     return PngOf(image, PrintDpi);
 }
 
+// The figure's items painted on a device set up to write into `bytes`; what it wrote.
+std::optional<std::string> Painted(QPaintDevice& device, const FigureCanvas& figure, const QByteArray& bytes) {
+    QPainter painter;
+    if (!painter.begin(&device)) return std::nullopt;
+    DrawItems(painter, figure);
+    painter.end();
+    return Bytes(bytes);
+}
+
 std::optional<std::string> Svg(const FigureCanvas& figure) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -146,11 +155,7 @@ std::optional<std::string> Svg(const FigureCanvas& figure) {
     generator.setResolution(ScreenDpi);
     generator.setTitle(ToQString(figure.Title()));
     generator.setDescription(QStringLiteral("ORVE Stellar Spectra"));
-    QPainter painter;
-    if (!painter.begin(&generator)) return std::nullopt;
-    DrawItems(painter, figure);
-    painter.end();
-    return Bytes(bytes);
+    return Painted(generator, figure, bytes);
 }
 
 std::optional<std::string> Pdf(const FigureCanvas& figure) {
@@ -164,11 +169,7 @@ std::optional<std::string> Pdf(const FigureCanvas& figure) {
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     writer.setTitle(ToQString(figure.Title()));
     writer.setCreator(QStringLiteral("ORVE Stellar Spectra"));
-    QPainter painter;
-    if (!painter.begin(&writer)) return std::nullopt;
-    DrawItems(painter, figure);
-    painter.end();
-    return Bytes(bytes);
+    return Painted(writer, figure, bytes);
 }
 
 }  // namespace
